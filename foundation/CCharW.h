@@ -1,6 +1,7 @@
 #pragma once
 // The one text type: a growable buffer of UTF-16 code units with a terminating 0.
 #include <cstdint>
+#include <memory>
 
 class CCharW {
 public:
@@ -71,6 +72,8 @@ private:
     char16_t* textStart = nullptr;
     int32_t capacity = 0;
     int32_t room = 0;
+
+    std::unique_ptr<char16_t[]> TakeStorage(int n);
 };
 
 // The byte-string counterpart; only constructed and destroyed.
@@ -90,3 +93,8 @@ private:
 
 // Length of a 0-terminated UTF-16 text.
 int TextLength(const char16_t* s);
+
+// The run-time library's wide string-to-long conversion with a 32-bit long: leading white space,
+// a sign and (base 0 or 16) a 0x prefix are accepted; out-of-range values clamp to the 32-bit
+// limits. *end is set behind the last digit used, or to s when nothing was converted.
+int WideToLong(const char16_t* s, const char16_t** end, int base);
