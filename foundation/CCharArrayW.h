@@ -34,4 +34,7 @@ private:
     int32_t count = 0;
     int32_t totalLength = 0;
     int32_t growthBase = 200;
+
+    void ReleaseItems();
+    void AddPart(const char16_t* part, int keepEmpty);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A growable list of 32-bit integers with the statistics the reports use.
 #include <cstdint>
+#include <vector>
 
 class CCharArrayW;
 
@@ -34,3 +35,7 @@ private:
     int32_t count = 0;
     int32_t growthBase = 10;
 };
+
+// The gaps of the comb sort that SortByText runs over n items, up to and including the first
+// gap of 1 (further gap-1 passes follow while a pass still exchanges); empty below two items.
+std::vector<int> CombSortGaps(int n);
