@@ -1,0 +1,70 @@
+#include "platform/Folders.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+namespace {
+
+DIR* AsDir(void* stream) {
+    return static_cast<DIR*>(stream);
+}
+
+} // namespace
+
+int MakeFolder(const std::string& path) {
+    return mkdir(path.c_str(), 0777) == 0 ? 0 : -1;
+}
+
+FolderReader::~FolderReader() {
+    Close();
+}
+
+int FolderReader::Open(const std::string& folder) {
+    Close();
+    stream = opendir(folder.empty() ? "." : folder.c_str());
+    return stream != nullptr ? 0 : -1;
+}
+
+bool FolderReader::Next(std::string& name, EntryKind& kind) {
+    if (stream == nullptr) {
+        return false;
+    }
+    const dirent* entry = readdir(AsDir(stream));
+    if (entry == nullptr) {
+        return false;
+    }
+    name = entry->d_name;
+    kind = KindOf(entry->d_name, entry->d_type);
+    return true;
+}
+
+EntryKind FolderReader::KindOf(const char* name, unsigned char type) const {
+    int folderFd = dirfd(AsDir(stream));
+    struct stat info {};
+    if (type == DT_UNKNOWN) {
+        if (fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            return EntryKind::File;
+        }
+        type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISLNK(info.st_mode) ? DT_LNK : DT_REG;
+    }
+    if (type == DT_DIR) {
+        return EntryKind::Folder;
+    }
+    if (type == DT_LNK && fstatat(folderFd, name, &info, 0) == 0 && S_ISDIR(info.st_mode)) {
+        return EntryKind::FolderLink;
+    }
+    return EntryKind::File;
+}
+
+void FolderReader::Close() {
+    if (stream != nullptr) {
+        closedir(AsDir(stream));
+        stream = nullptr;
+    }
+}
+
+bool MatchesPattern(const std::string& pattern, const std::string& name) {
+    return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Folders: creating one, and reading a folder's entries in the order the file system returns them.
+#include <string>
+
+// Creates one folder (its parent must exist): 0, or -1.
+int MakeFolder(const std::string& path);
+
+enum class EntryKind {
+    File,       // anything that is not a folder, including a link to a file or a dangling link
+    Folder,     // a real folder
+    FolderLink, // a symbolic link to a folder: a folder, but never to be descended into
+};
+
+class FolderReader {
+public:
+    FolderReader() = default;
+    FolderReader(const FolderReader&) = delete;
+    FolderReader& operator=(const FolderReader&) = delete;
+    ~FolderReader();
+
+    // Opens the folder (an empty text means the current folder): 0, or -1.
+    int Open(const std::string& folder);
+    // The next entry, "." and ".." included; false at the end.
+    bool Next(std::string& name, EntryKind& kind);
+    void Close();
+
+private:
+    EntryKind KindOf(const char* name, unsigned char type) const;
+
+    void* stream = nullptr;
+};
+
+// Whether name matches a wildcard pattern such as "*" or "*.prd".
+bool MatchesPattern(const std::string& pattern, const std::string& name);
