@@ -1,0 +1,6 @@
+#include "jobs/CWorkData.h"
+
+CWorkData::~CWorkData() {
+    abortRequested.store(1);
+    workers.WaitForAll();
+}
