@@ -1,0 +1,101 @@
+#include "foundation/TextFiles.h"
+
+#include "foundation/CCharArrayW.h"
+#include "foundation/CCharW.h"
+#include "foundation/CFileSP.h"
+#include "foundation/Paths.h"
+#include "platform/FilesAtomic.h"
+#include "platform/Utf8.h"
+
+#include <bit>
+
+// Units go to and from the disk as they lie in memory, which is the files' little-endian order.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+constexpr unsigned char kByteOrderMark[] = {0xFF, 0xFE};
+constexpr char16_t kMarkUnit = 0xFEFF;
+constexpr char16_t kSwappedMarkUnit = 0xFFFE;
+
+bool WriteWholeFile(const CCharW& text, const CCharW& path, int32_t& status) {
+    AtomicFileWriter writer;
+    if (writer.Begin(Utf16ToUtf8(path.GetText())) != FileCause::None) {
+        status = FileStatusOpenFailed;
+        return false;
+    }
+    status = FileStatusOk;
+    size_t bytes = static_cast<size_t>(text.GetLength()) * sizeof(char16_t);
+    return writer.Write(kByteOrderMark, sizeof kByteOrderMark) == FileCause::None &&
+           writer.Write(text.GetText(), bytes) == FileCause::None &&
+           writer.Commit(true) == FileCause::None;
+}
+
+} // namespace
+
+int SaveText(CCharW& text, CCharW& path, CollisionPolicy policy) {
+    if (ApplyCollisionPolicy(path, policy, text.lastError) != 0) {
+        return -1;
+    }
+    return WriteWholeFile(text, path, text.lastError) ? 0 : -1;
+}
+
+long long LoadText(CCharW& text, const char16_t* path) {
+    CFileSP file;
+    long long size = OpenRead(file, path, text.lastError);
+    if (size < 0) {
+        return -1;
+    }
+    text.Allocate(static_cast<int>(size));
+    long long got = file.Read(text.GetText(), size);
+    if (got < 0) {
+        text.GetText()[0] = 0;
+        return -1;
+    }
+    text.GetText()[got / 2] = 0;
+    char16_t first = text.GetText()[0];
+    if (first == kMarkUnit || first == kSwappedMarkUnit) {
+        text.SkipChars(1);
+    }
+    return size;
+}
+
+int AppendText(const CCharW& text, const char16_t* path) {
+    CFileSP file;
+    int32_t status = 0;
+    if (OpenAppend(file, path, status) != 0) {
+        return 0;
+    }
+    long long lengthBefore = file.SeekToEnd();
+    if (file.WriteText(text.GetText(), text.GetLength()) != 0) {
+        file.Truncate(lengthBefore);
+        return 0;
+    }
+    return file.Close() == 0 ? 1 : 0;
+}
+
+int SaveLines(const CCharArrayW& list, CCharW& path, CollisionPolicy policy) {
+    CCharW scratch;
+    list.JoinLines(scratch);
+    return SaveText(scratch, path, policy);
+}
+
+int LoadLines(CCharArrayW& list, const char16_t* name) {
+    CCharW path;
+    ResolveFilePath(path, name);
+    CCharW content;
+    if (LoadText(content, path.GetText()) < 0) {
+        return -1;
+    }
+    list.RemoveAll();
+    CCharW line;
+    while (content.SplitAt(u"\r\n", line) == 0) {
+        if (line.GetLength() > 0) {
+            list.Add(line.GetText());
+        }
+    }
+    if (content.GetLength() > 0) {
+        list.Add(content.GetText());
+    }
+    return list.GetCount() > 0 ? 0 : -1;
+}
