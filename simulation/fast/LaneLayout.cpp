@@ -1,0 +1,25 @@
+#include "simulation/fast/LaneLayout.h"
+
+#include "simulation/fast/LcgJump.h"
+
+namespace fast {
+
+std::array<uint32_t, kLaneCount> LaneStartStates(uint32_t workerStart) {
+    const LcgJump spacing = MakeLcgJump(kLaneSpacing);
+    std::array<uint32_t, kLaneCount> starts{};
+    uint32_t state = workerStart;
+    for (uint32_t& start : starts) {
+        start = state;
+        state = spacing.Apply(state);
+    }
+    return starts;
+}
+
+int32_t LaneQuota(int32_t share, int lane) {
+    if (share <= 0) {
+        return 0;
+    }
+    return share / kLaneCount + (lane < share % kLaneCount ? 1 : 0);
+}
+
+} // namespace fast

@@ -1,0 +1,181 @@
+// The AVX-512 kernel: the 16 lanes side by side in one register per quantity, every game of
+// every lane played with masked vector operations, the end of a set included.
+#include "simulation/fast/LcgJump.h"
+#include "simulation/fast/SetLanes.h"
+
+#include <immintrin.h>
+
+#define FAST_AVX512 __attribute__((target("avx512f")))
+
+namespace fast {
+
+namespace {
+
+constexpr __mmask16 kAllLanes = 0xFFFF;
+
+struct Registers {
+    __m512i random, setsLeft, matchWins, matchLosses, gamesWon, gamesLost, matchesWon;
+    __m512i matchesPlayed, sweepsWon, sweepsLost, gameWinStreak, gameLossStreak, longestGameWin;
+    __m512i longestGameLoss, matchWinStreak, matchLossStreak, longestMatchWin, longestMatchLoss;
+};
+
+FAST_AVX512 inline __m512i Load(const void* row) {
+    return _mm512_load_si512(row);
+}
+
+FAST_AVX512 inline Registers LoadRegisters(const SetLaneState& s) {
+    return {Load(s.random),          Load(s.setsLeft),        Load(s.matchWins),
+            Load(s.matchLosses),     Load(s.gamesWon),        Load(s.gamesLost),
+            Load(s.matchesWon),      Load(s.matchesPlayed),   Load(s.sweepsWon),
+            Load(s.sweepsLost),      Load(s.gameWinStreak),   Load(s.gameLossStreak),
+            Load(s.longestGameWin),  Load(s.longestGameLoss), Load(s.matchWinStreak),
+            Load(s.matchLossStreak), Load(s.longestMatchWin), Load(s.longestMatchLoss)};
+}
+
+FAST_AVX512 inline void StoreRegisters(SetLaneState& s, const Registers& r) {
+    _mm512_store_si512(s.random, r.random);
+    _mm512_store_si512(s.setsLeft, r.setsLeft);
+    _mm512_store_si512(s.matchWins, r.matchWins);
+    _mm512_store_si512(s.matchLosses, r.matchLosses);
+    _mm512_store_si512(s.gamesWon, r.gamesWon);
+    _mm512_store_si512(s.gamesLost, r.gamesLost);
+    _mm512_store_si512(s.matchesWon, r.matchesWon);
+    _mm512_store_si512(s.matchesPlayed, r.matchesPlayed);
+    _mm512_store_si512(s.sweepsWon, r.sweepsWon);
+    _mm512_store_si512(s.sweepsLost, r.sweepsLost);
+    _mm512_store_si512(s.gameWinStreak, r.gameWinStreak);
+    _mm512_store_si512(s.gameLossStreak, r.gameLossStreak);
+    _mm512_store_si512(s.longestGameWin, r.longestGameWin);
+    _mm512_store_si512(s.longestGameLoss, r.longestGameLoss);
+    _mm512_store_si512(s.matchWinStreak, r.matchWinStreak);
+    _mm512_store_si512(s.matchLossStreak, r.matchLossStreak);
+    _mm512_store_si512(s.longestMatchWin, r.longestMatchWin);
+    _mm512_store_si512(s.longestMatchLoss, r.longestMatchLoss);
+}
+
+struct Constants {
+    __m512i multiplier, increment, lowBits, threshold, winTarget, lossTarget, matchesPerSet;
+    __m512i one, zero, outputBase, valueStride;
+};
+
+FAST_AVX512 inline Constants MakeConstants(const SetLaneRules& rules) {
+    // Lane k writes its sets at value index k * kCapacity * 10 + set * 10 of the output.
+    const __m512i laneIndex =
+        _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512i laneStride = _mm512_set1_epi32(SetLaneOutput::kCapacity * 10);
+    // Comparing the state's low 31 bits with T << 16 is comparing the output r with T.
+    return {_mm512_set1_epi32(static_cast<int>(kLcgMultiplier)),
+            _mm512_set1_epi32(static_cast<int>(kLcgIncrement)),
+            _mm512_set1_epi32(0x7FFFFFFF),
+            _mm512_set1_epi32(static_cast<int>(rules.threshold << 16)),
+            _mm512_set1_epi32(rules.winTarget),
+            _mm512_set1_epi32(rules.lossTarget),
+            _mm512_set1_epi32(rules.matchesPerSet),
+            _mm512_set1_epi32(1),
+            _mm512_setzero_si512(),
+            _mm512_mullo_epi32(laneIndex, laneStride),
+            _mm512_set1_epi32(10)};
+}
+
+FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& matchEnded) {
+    r.random = _mm512_add_epi32(_mm512_mullo_epi32(r.random, k.multiplier), k.increment);
+    const __mmask16 won =
+        _mm512_cmplt_epu32_mask(_mm512_and_si512(r.random, k.lowBits), k.threshold);
+    const __mmask16 lost = _knot_mask16(won);
+    r.matchWins = _mm512_mask_add_epi32(r.matchWins, won, r.matchWins, k.one);
+    r.matchLosses = _mm512_mask_add_epi32(r.matchLosses, lost, r.matchLosses, k.one);
+    r.gameWinStreak = _mm512_maskz_add_epi32(won, r.gameWinStreak, k.one);
+    r.gameLossStreak = _mm512_maskz_add_epi32(lost, r.gameLossStreak, k.one);
+    r.longestGameWin = _mm512_maskz_max_epi32(kAllLanes, r.longestGameWin, r.gameWinStreak);
+    r.longestGameLoss = _mm512_maskz_max_epi32(kAllLanes, r.longestGameLoss, r.gameLossStreak);
+
+    const __mmask16 wonMatch = _mm512_cmpge_epi32_mask(r.matchWins, k.winTarget);
+    const __mmask16 lostMatch = _mm512_cmpge_epi32_mask(r.matchLosses, k.lossTarget);
+    const __mmask16 ended = _kor_mask16(wonMatch, lostMatch);
+    const __mmask16 sweptWin = _mm512_mask_cmpeq_epi32_mask(wonMatch, r.matchLosses, k.zero);
+    const __mmask16 sweptLoss = _mm512_mask_cmpeq_epi32_mask(lostMatch, r.matchWins, k.zero);
+    r.sweepsWon = _mm512_mask_add_epi32(r.sweepsWon, sweptWin, r.sweepsWon, k.one);
+    r.sweepsLost = _mm512_mask_add_epi32(r.sweepsLost, sweptLoss, r.sweepsLost, k.one);
+    r.matchesWon = _mm512_mask_add_epi32(r.matchesWon, wonMatch, r.matchesWon, k.one);
+    r.matchWinStreak = _mm512_mask_add_epi32(r.matchWinStreak, wonMatch, r.matchWinStreak, k.one);
+    r.matchWinStreak = _mm512_mask_mov_epi32(r.matchWinStreak, lostMatch, k.zero);
+    r.matchLossStreak =
+        _mm512_mask_add_epi32(r.matchLossStreak, lostMatch, r.matchLossStreak, k.one);
+    r.matchLossStreak = _mm512_mask_mov_epi32(r.matchLossStreak, wonMatch, k.zero);
+    r.longestMatchWin = _mm512_maskz_max_epi32(kAllLanes, r.longestMatchWin, r.matchWinStreak);
+    r.longestMatchLoss = _mm512_maskz_max_epi32(kAllLanes, r.longestMatchLoss, r.matchLossStreak);
+    r.gamesWon = _mm512_mask_add_epi32(r.gamesWon, ended, r.gamesWon, r.matchWins);
+    r.gamesLost = _mm512_mask_add_epi32(r.gamesLost, ended, r.gamesLost, r.matchLosses);
+    r.matchWins = _mm512_mask_mov_epi32(r.matchWins, ended, k.zero);
+    r.matchLosses = _mm512_mask_mov_epi32(r.matchLosses, ended, k.zero);
+    r.matchesPlayed = _mm512_mask_add_epi32(r.matchesPlayed, ended, r.matchesPlayed, k.one);
+    matchEnded = ended;
+}
+
+FAST_AVX512 inline void Scatter(SetLaneOutput& out, __mmask16 lanes, __m512i index, int value,
+                                __m512i values) {
+    _mm512_mask_i32scatter_epi32(&out.sets[0][0].value[value], lanes, index, values, 4);
+}
+
+// Writes the finished sets of the lanes still within their quota and clears the counters of
+// every lane whose set ended.
+FAST_AVX512 inline void FinishSets(const Constants& k, Registers& r, __mmask16 setEnded,
+                                   __m512i& count, SetLaneOutput& out) {
+    const __mmask16 kept = _mm512_mask_cmpgt_epi32_mask(setEnded, r.setsLeft, k.zero);
+    const __m512i index = _mm512_add_epi32(k.outputBase, _mm512_mullo_epi32(count, k.valueStride));
+    Scatter(out, kept, index, 0, r.gamesWon);
+    Scatter(out, kept, index, 1, r.gamesLost);
+    Scatter(out, kept, index, 2, r.matchesWon);
+    Scatter(out, kept, index, 3, _mm512_sub_epi32(r.matchesPlayed, r.matchesWon));
+    Scatter(out, kept, index, 4, r.sweepsWon);
+    Scatter(out, kept, index, 5, r.sweepsLost);
+    Scatter(out, kept, index, 6, r.longestGameWin);
+    Scatter(out, kept, index, 7, r.longestGameLoss);
+    Scatter(out, kept, index, 8, r.longestMatchWin);
+    Scatter(out, kept, index, 9, r.longestMatchLoss);
+    count = _mm512_mask_add_epi32(count, kept, count, k.one);
+    r.setsLeft = _mm512_mask_sub_epi32(r.setsLeft, kept, r.setsLeft, k.one);
+    const __mmask16 go = _knot_mask16(setEnded);
+    r.gamesWon = _mm512_maskz_mov_epi32(go, r.gamesWon);
+    r.gamesLost = _mm512_maskz_mov_epi32(go, r.gamesLost);
+    r.matchesWon = _mm512_maskz_mov_epi32(go, r.matchesWon);
+    r.matchesPlayed = _mm512_maskz_mov_epi32(go, r.matchesPlayed);
+    r.sweepsWon = _mm512_maskz_mov_epi32(go, r.sweepsWon);
+    r.sweepsLost = _mm512_maskz_mov_epi32(go, r.sweepsLost);
+    r.gameWinStreak = _mm512_maskz_mov_epi32(go, r.gameWinStreak);
+    r.gameLossStreak = _mm512_maskz_mov_epi32(go, r.gameLossStreak);
+    r.longestGameWin = _mm512_maskz_mov_epi32(go, r.longestGameWin);
+    r.longestGameLoss = _mm512_maskz_mov_epi32(go, r.longestGameLoss);
+    r.matchWinStreak = _mm512_maskz_mov_epi32(go, r.matchWinStreak);
+    r.matchLossStreak = _mm512_maskz_mov_epi32(go, r.matchLossStreak);
+    r.longestMatchWin = _mm512_maskz_mov_epi32(go, r.longestMatchWin);
+    r.longestMatchLoss = _mm512_maskz_mov_epi32(go, r.longestMatchLoss);
+}
+
+} // namespace
+
+FAST_AVX512 uint32_t PlaySetLanesAvx512(const SetLaneRules& rules, SetLaneState& state,
+                                        SetLaneOutput& output, uint32_t maxSteps) {
+    const Constants k = MakeConstants(rules);
+    Registers r = LoadRegisters(state);
+    __m512i count = k.zero;
+    uint32_t step = 0;
+    while (step < maxSteps) {
+        ++step;
+        __mmask16 matchEnded;
+        PlayGame(k, r, matchEnded);
+        const __mmask16 setEnded =
+            _mm512_mask_cmpeq_epi32_mask(matchEnded, r.matchesPlayed, k.matchesPerSet);
+        if (__builtin_expect(setEnded != 0, 0)) {
+            FinishSets(k, r, setEnded, count, output);
+            if (_mm512_cmpgt_epi32_mask(r.setsLeft, k.zero) == 0) {
+                break;
+            }
+        }
+    }
+    StoreRegisters(state, r);
+    _mm512_store_si512(output.count, count);
+    return step;
+}
+
+} // namespace fast
