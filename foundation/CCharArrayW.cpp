@@ -23,10 +23,9 @@ bool SameText(const char16_t* a, const char16_t* b) {
 // The path without the extension of its last component (everything from that component's last
 // ".").
 std::u16string_view PathStem(std::u16string_view path) {
-    const size_t nameStart =
-        path.rfind(u'/') == std::u16string_view::npos ? 0 : path.rfind(u'/') + 1;
     const size_t dot = path.rfind(u'.');
-    if (dot == std::u16string_view::npos || dot < nameStart) {
+    const size_t slash = path.rfind(u'/');
+    if (dot == std::u16string_view::npos || (slash != std::u16string_view::npos && dot < slash)) {
         return path;
     }
     return path.substr(0, dot);

@@ -120,18 +120,17 @@ void CCharW::BeginBuild(int n) {
 }
 
 void CCharW::BuildAppend(const char16_t* s) {
+    // During the run the text start is the cursor, always on the end of the text built so far.
     const int added = TextLength(s);
     room -= added;
     if (room <= 0) {
-        const int oldLength = static_cast<int>(textStart - storage) + TextLength(textStart);
+        const int oldLength = static_cast<int>(textStart - storage);
         const char16_t* oldText = storage;
         std::unique_ptr<char16_t[]> old = TakeStorage(4 * (oldLength + added));
         CopyUnits(storage, oldText, oldLength);
         textStart = storage + oldLength;
         room = capacity - added - oldLength;
     }
-    // The text start is the cursor: it always sits on the end of the text built so far.
-    textStart += TextLength(textStart);
     CopyUnits(textStart, s, added + 1);
     textStart += added;
 }
