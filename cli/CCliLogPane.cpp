@@ -1,0 +1,74 @@
+#include "cli/CCliLogPane.h"
+
+#include "platform/Utf8.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string WithoutCarriageReturns(std::u16string_view text) {
+    std::u16string copy(text);
+    copy.erase(std::remove(copy.begin(), copy.end(), u'\r'), copy.end());
+    return Utf16ToUtf8(copy);
+}
+
+} // namespace
+
+void CCliLogPane::SetSelection(int start, int end) {
+    selectionStart = start;
+    selectionEnd = end;
+    CMemoryLogPane::SetSelection(start, end);
+}
+
+void CCliLogPane::ReplaceSelection(const char16_t* text) {
+    // Deleting from the very start is the log's trim: those characters were written already.
+    if (selectionStart == 0 && selectionEnd > 0 && text[0] == u'\0') {
+        removedFront += selectionEnd;
+    }
+    CMemoryLogPane::ReplaceSelection(text);
+}
+
+void CCliLogPane::OnTextChanged(const std::u16string& text) {
+    size_t written = static_cast<size_t>(std::max(0LL, writtenEnd - removedFront));
+    written = std::min(written, text.size());
+    size_t lastBreak = text.rfind(u'\n');
+    size_t completeEnd = lastBreak == std::u16string::npos ? 0 : lastBreak + 1;
+    if (completeEnd > written) {
+        WriteLines(std::u16string_view(text).substr(written, completeEnd - written));
+        writtenEnd = removedFront + static_cast<long long>(completeEnd);
+        written = completeEnd;
+    }
+    if (inPlace) {
+        DrawOpenLine(std::u16string_view(text).substr(written));
+    }
+}
+
+void CCliLogPane::WriteLines(std::u16string_view lines) {
+    if (inPlace && openLineShown) {
+        out << "\r\x1b[K";
+        openLineShown = false;
+    }
+    out << WithoutCarriageReturns(lines);
+    out.flush();
+}
+
+void CCliLogPane::DrawOpenLine(std::u16string_view line) {
+    out << "\r\x1b[K" << WithoutCarriageReturns(line);
+    out.flush();
+    openLineShown = !line.empty();
+}
+
+void CCliLogPane::Finish() {
+    std::u16string text = GetAllText();
+    size_t written = static_cast<size_t>(std::max(0LL, writtenEnd - removedFront));
+    written = std::min(written, text.size());
+    if (!inPlace) {
+        out << WithoutCarriageReturns(std::u16string_view(text).substr(written));
+    }
+    if (written < text.size()) {
+        out << '\n';
+    }
+    out.flush();
+    writtenEnd = removedFront + static_cast<long long>(text.size());
+    openLineShown = false;
+}

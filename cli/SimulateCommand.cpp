@@ -1,0 +1,72 @@
+#include "cli/SimulateCommand.h"
+
+#include "cli/CliArguments.h"
+#include "cli/CliJobRun.h"
+#include "cli/CliValues.h"
+#include "jobs/CWorkData.h"
+#include "simulation/SetSimResults.h"
+#include "simulation/SetWorkers.h"
+
+namespace {
+
+const std::vector<CliOption> kSimulateOptions = {
+    {"--win-rate"},    {"--first-to"},    {"--matches"},        {"--sets"},
+    {"--fixed-total"}, {"--handicap"},    {"--handicap-games"}, {"--threads"},
+    {"--result-file"}, {"--detail-file"}, {"--output-folder"},  {"--seed"},
+    {"--help", false},
+};
+
+void WriteUsage(std::ostream& out, int defaultThreads) {
+    out << "usage: quorvane-cli simulate [options]\n"
+           "  --win-rate P            win rate of one game in percent, 0..100 (33)\n"
+           "  --first-to N            games needed to win a match, at least 1 (10)\n"
+           "  --matches M             matches per set, 1..999999999 (200)\n"
+           "  --sets S                sets to play, 1..999999999 (1000)\n"
+           "  --fixed-total MILLIONS  derive the sets from a total of MILLIONS million games\n"
+           "                          (first-to x matches x sets), 1..999999999 (off)\n"
+           "  --handicap none|give|receive   handicap mode (none)\n"
+           "  --handicap-games H      handicap in games, 0..999999999 (2)\n"
+           "  --threads T             worker threads, 1..999999999 ("
+        << defaultThreads
+        << ")\n"
+           "  --result-file NAME      append the report to NAME.txt (off; page name: result)\n"
+           "  --detail-file NAME      write every match and the report to NAME.txt (off)\n"
+           "  --output-folder DIR     folder of both files (the program's folder)\n"
+           "  --seed X                start the main worker's generator from X, 0..4294967295\n"
+           "                          (default: from the clock)\n"
+           "  --help                  show this text\n"
+           "Ctrl+C aborts the run (a report of the sets so far when the main worker is already\n"
+           "waiting for the others); a second Ctrl+C ends at once.\n"
+           "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
+}
+
+int Fail(std::ostream& err, int defaultThreads) {
+    WriteUsage(err, defaultThreads);
+    return kExitBadCommandLine;
+}
+
+} // namespace
+
+int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    JobSnapshot snapshot = SimulationPageDefaults();
+    CCliArguments arguments;
+    if (!arguments.Parse(args, kSimulateOptions, err)) {
+        return Fail(err, snapshot.threads);
+    }
+    if (arguments.Has("--help")) {
+        WriteUsage(out, snapshot.threads);
+        return kExitFinished;
+    }
+    if (!arguments.Free().empty()) {
+        err << "unexpected argument: " << arguments.Free().front() << "\n";
+        return Fail(err, snapshot.threads);
+    }
+    // The results outlive the job record, whose end waits for the workers that merge into them.
+    SetSimResults results;
+    CWorkData job;
+    CCliValueReader reader(arguments, err);
+    if (!ReadSimulationOptions(reader, snapshot) || !ReadSeedOption(reader, job)) {
+        return Fail(err, SimulationPageDefaults().threads);
+    }
+    return RunJobToEnd(job, snapshot, SetSimulationWorkers(results), out);
+}

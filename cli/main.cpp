@@ -1,0 +1,52 @@
+// quorvane-cli: the jobs of the workbench from a terminal. Each command is a function over its
+// arguments and output streams; this table is all that main knows of them.
+#include "cli/SimulateCommand.h"
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CommandFunction = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+
+struct Command {
+    const char* name;
+    CommandFunction run;
+};
+
+const Command kCommands[] = {
+    {"simulate", RunSimulateCommand},
+};
+
+void WriteCommandList(std::ostream& out) {
+    out << "usage: quorvane-cli COMMAND [options]   (COMMAND --help for its options)\n"
+           "commands:";
+    for (const Command& command : kCommands) {
+        out << " " << command.name;
+    }
+    out << "\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        WriteCommandList(std::cerr);
+        return 2;
+    }
+    if (std::strcmp(argv[1], "--help") == 0) {
+        WriteCommandList(std::cout);
+        return 0;
+    }
+    for (const Command& command : kCommands) {
+        if (std::strcmp(argv[1], command.name) == 0) {
+            return command.run(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                               std::cerr);
+        }
+    }
+    std::cerr << "unknown command: " << argv[1] << "\n";
+    WriteCommandList(std::cerr);
+    return 2;
+}
