@@ -1,0 +1,11 @@
+#pragma once
+// Cells whose text comes from outside (player names from replays, file paths) are written so
+// that a spreadsheet reads them as plain text: they can neither become a formula nor add cells
+// or lines. Only the sheet's own templates start a cell with "=".
+#include <string>
+
+// Control characters become spaces; a text that a spreadsheet would read as a formula or a
+// quoted field gets a leading apostrophe.
+void AppendTextCell(std::u16string& line, const char16_t* text);
+// The target inside =HYPERLINK("..."): control characters become spaces, quotes are doubled.
+void AppendLinkTarget(std::u16string& line, const char16_t* path);

@@ -1,0 +1,14 @@
+#pragma once
+// The lines of the tally sheet: one row per accepted replay and two closing lines. Cells are
+// separated by TAB; the row number ties the formulas to their own line.
+class CCharW;
+class CPrdInfo;
+
+// Stands for the row number until the rows are sorted and numbered.
+inline constexpr const char16_t* kRankMarker = u"/*★*/";
+
+// rowNumber is the row's number in decimal or kRankMarker.
+void BuildTallyRow(CCharW& row, const CPrdInfo& info, const char16_t* path,
+                   const char16_t* rowNumber);
+// The totals line and the percentages line after rowCount rows, joined by CR LF.
+void BuildSheetFooter(CCharW& footer, int rowCount);
