@@ -12,9 +12,4 @@ inline constexpr uint32_t kGeneratorOutputs = 32768;
 // (0 for rates of 0 or less, 32768 for 10000 or more).
 uint32_t WinThreshold(int32_t rate);
 
-// The output r of a generator state after its step.
-inline uint32_t GeneratorOutput(uint32_t state) {
-    return (state >> 16) & 0x7FFFu;
-}
-
 } // namespace fast

@@ -1,0 +1,130 @@
+#include "simulation/fast/SetLaneShare.h"
+
+#include "foundation/CCharArrayW.h"
+#include "jobs/CWorkData.h"
+#include "jobs/CWorkThread.h"
+#include "jobs/ProgressGate.h"
+#include "jobs/StartJob.h"
+#include "simulation/RandomSource.h"
+#include "simulation/SetShare.h"
+#include "simulation/SetSimResults.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace fast {
+
+namespace {
+
+// Runs `merge` under the job lock, or directly when there is no job.
+template <typename Merge> void UnderJobLock(const SetSimParams& params, Merge merge) {
+    if (params.job == nullptr) {
+        merge();
+        return;
+    }
+    std::lock_guard lock(params.job->jobLock);
+    merge();
+}
+
+int PassGateIfAny(const SetSimParams& params, int setsFinished) {
+    if (params.gate == nullptr || params.job == nullptr) {
+        return 1;
+    }
+    return PassGate(*params.gate, *params.job, setsFinished);
+}
+
+SetValues ToSetValues(const LaneSetValues& lane) {
+    SetValues values;
+    for (int i = 0; i < SetValueCount; ++i) {
+        values.values[i] = lane.value[i];
+    }
+    return values;
+}
+
+// The reference engine, lane after lane, merging each set as it is finished.
+int PlayReferenceLanes(const SetSimParams& params, uint32_t startState, int share,
+                       SetSimResults& shared) {
+    const std::array<uint32_t, kLaneCount> starts = LaneStartStates(startState);
+    int setsFinished = 0;
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        SetThreadRandomState(starts[lane]);
+        for (int set = 0; set < LaneQuota(share, lane); ++set) {
+            SetValues values;
+            std::optional<CCharArrayW> lines;
+            if (params.detail) {
+                lines.emplace();
+            }
+            CCharArrayW* setLines = lines ? &*lines : nullptr;
+            if (SimulateSet(params, setsFinished, values, setLines) == 0) {
+                return 0;
+            }
+            UnderJobLock(params, [&] { shared.MergeSet(values, setLines); });
+            ++setsFinished;
+        }
+    }
+    return 1;
+}
+
+int MergeOutput(const SetSimParams& params, const SetLaneOutput& output, SetSimResults& shared) {
+    int merged = 0;
+    UnderJobLock(params, [&] {
+        for (int lane = 0; lane < kLaneCount; ++lane) {
+            for (int set = 0; set < output.count[lane]; ++set) {
+                shared.MergeSet(ToSetValues(output.sets[lane][set]), nullptr);
+            }
+            merged += output.count[lane];
+        }
+    });
+    return merged;
+}
+
+int PlayKernelLanes(const SetSimParams& params, uint32_t startState, int share,
+                    SetSimResults& shared, SetLaneKernel kernel) {
+    const SetLaneRules rules = MakeSetLaneRules(params.rate, params.firstTo, params.handicapGiven,
+                                                params.handicapReceived, params.matchesPerSet);
+    const std::array<uint32_t, kLaneCount> starts = LaneStartStates(startState);
+    int32_t quotas[kLaneCount];
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        quotas[lane] = LaneQuota(share, lane);
+    }
+    auto state = std::make_unique<SetLaneState>();
+    auto output = std::make_unique<SetLaneOutput>();
+    ResetSetLanes(*state, starts.data(), quotas);
+    const uint32_t steps = std::min(kGateStepsPerLane, MaxStepsForOutput(rules));
+    int setsFinished = 0;
+    while (!SetLanesFinished(*state)) {
+        kernel(rules, *state, *output, steps);
+        setsFinished += MergeOutput(params, *output, shared);
+        if (PassGateIfAny(params, setsFinished) == 0) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+} // namespace
+
+int PlaySetShareOnLanes(const SetSimParams& params, uint32_t startState, int share,
+                        SetSimResults& shared, EngineKind engine) {
+    const SetLaneKernel kernel = SetKernelFor(engine);
+    if (kernel == nullptr || params.detail ||
+        !LaneRulesSupported(params.firstTo, params.handicapGiven, params.handicapReceived,
+                            params.matchesPerSet)) {
+        return PlayReferenceLanes(params, startState, share, shared);
+    }
+    return PlayKernelLanes(params, startState, share, shared, kernel);
+}
+
+int RunSetShareLanes(CWorkThread& context, SetSimResults& shared, bool isMain) {
+    CWorkData& job = context.job;
+    const int share = WorkerShare(job.values.sets, job.threadCount, isMain);
+    ProgressGate gate;
+    InitGate(gate, isMain, job.clock->Tick(), share);
+    const SetSimParams params = MakeSetSimParams(job, gate, share);
+    return PlaySetShareOnLanes(params, GetThreadRandomState(), share, shared, ChosenEngine());
+}
+
+} // namespace fast
