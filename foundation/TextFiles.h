@@ -11,7 +11,8 @@ class CCharArrayW;
 // the name actually written (policy Number).
 int SaveText(CCharW& text, CCharW& path, CollisionPolicy policy);
 // Reads a whole file into text (a leading byte-order mark dropped): the length in bytes, or -1
-// with text unchanged and the status in text.lastError.
+// with the status in text.lastError (text unchanged when the file could not be opened, empty
+// when reading it failed).
 long long LoadText(CCharW& text, const char16_t* path);
 // Appends the text's units to path (created when missing, never with a mark): 1, or 0. A failed
 // append cuts the file back to its length before it.

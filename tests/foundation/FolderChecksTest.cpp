@@ -58,3 +58,15 @@ TEST_F(FolderChecksTest, ARelativeChainNeedsAnExistingParent) {
     EXPECT_EQ(CreateFolderChain(u"nowhere"), -1);
     EXPECT_EQ(CreateFolderChain(u"quorvane-missing-parent/child"), -1);
 }
+
+TEST_F(FolderChecksTest, LongPathsAreUsedWhole) {
+    std::string relative = "T";
+    for (int level = 0; level < 12; ++level) {
+        relative += "/" + std::string(90, static_cast<char>('a' + level));
+    }
+    std::filesystem::create_directory(PathOf("T"));
+    ASSERT_GT(PathOf(relative).size(), 1000u);
+    EXPECT_EQ(EnsureFolder(Path16(relative).c_str()), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf(relative)));
+    EXPECT_EQ(CheckPath(Path16(relative + "/").c_str()), 0);
+}

@@ -152,3 +152,18 @@ TEST_F(TextFilesTest, AFailedAppendCutsTheFileBack) {
     WriteBytes("blocker", "x");
     EXPECT_EQ(AppendText(text, Path16("blocker/result.txt").c_str()), 0);
 }
+
+TEST_F(TextFilesTest, LongPathsAreSavedAndLoadedWhole) {
+    std::string relative;
+    for (int level = 0; level < 6; ++level) {
+        relative += std::string(100, static_cast<char>('a' + level)) + "/";
+    }
+    std::filesystem::create_directories(PathOf(relative));
+    CCharW path(Path16(relative + "name.txt").c_str());
+    ASSERT_GT(path.GetLength(), 600);
+    CCharW text(u"long");
+    EXPECT_EQ(SaveText(text, path, CollisionPolicy::Refuse), 0);
+    CCharW loaded;
+    EXPECT_EQ(LoadText(loaded, path.GetText()), 10);
+    EXPECT_EQ(std::u16string(loaded.GetText()), u"long");
+}
