@@ -26,11 +26,11 @@ bool FieldMatches(const CRegexList& list, int field, const CPrdInfo& info) {
 
 } // namespace
 
-int PassesNameFilter(CRegexList& list, const CCharW& pattern, int field, const CPrdInfo& info,
+int PassesNameFilter(CRegexList& list, const char16_t* pattern, int field, const CPrdInfo& info,
                      int& patternError) {
     if (!list.IsCompiled()) {
         CCharArrayW patterns;
-        patterns.Add(pattern.GetText());
+        patterns.Add(pattern);
         if (list.Compile(patterns) < 0) {
             patternError = 1;
             return 0;

@@ -1,6 +1,5 @@
 #pragma once
 // The player-name filter: which name of a replay a pattern is tested against.
-class CCharW;
 class CPrdInfo;
 class CRegexList;
 
@@ -14,5 +13,5 @@ enum NameField : int {
 // list on first use and kept while it compiles; one that does not compile sets patternError to 1,
 // lets the replay pass, and is compiled (and reported) again on the next call. Any field value
 // other than the three above skips every replay.
-int PassesNameFilter(CRegexList& list, const CCharW& pattern, int field, const CPrdInfo& info,
+int PassesNameFilter(CRegexList& list, const char16_t* pattern, int field, const CPrdInfo& info,
                      int& patternError);

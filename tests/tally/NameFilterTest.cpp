@@ -37,8 +37,7 @@ TEST(NameFilterTest, TestsTheChosenName) {
         info.player2Name.SetText(c.player2);
         CRegexList list(nullptr);
         int patternError = 0;
-        EXPECT_EQ(PassesNameFilter(list, CCharW(c.pattern), c.field, info, patternError),
-                  c.expected);
+        EXPECT_EQ(PassesNameFilter(list, c.pattern, c.field, info, patternError), c.expected);
         EXPECT_EQ(patternError, 0);
     }
 }
@@ -47,7 +46,7 @@ TEST(NameFilterTest, ABadPatternLetsTheFileThroughAndIsReportedOnEveryCall) {
     CPrdInfo info;
     CRecordingMessage messages;
     CRegexList list(&messages);
-    const CCharW pattern(u"(AB");
+    const char16_t* pattern = u"(AB";
     for (int call = 1; call <= 2; ++call) {
         int patternError = 0;
         EXPECT_EQ(PassesNameFilter(list, pattern, Player1, info, patternError), 0);

@@ -1,0 +1,8 @@
+#pragma once
+// What the tally did with the replays it could read.
+struct CTallyCount {
+    int accepted = 0; // became rows; also the number of the row made last
+    int tooShort = 0; // fewer games than the minimum
+    int skippedUpper = 0;
+    int skippedLower = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The state of one tally run, owned by RunTally on the tally worker.
+#include "foundation/CCharArrayW.h"
+#include "foundation/CCharW.h"
+#include "tally/CRegexList.h"
+#include "tally/CTallyCount.h"
+
+class CModalMessage;
+class CWorkData;
+struct JobSnapshot;
+
+class CTallyRun {
+public:
+    // messages shows the text of a pattern that does not compile; may be null.
+    CTallyRun(CWorkData& job, CModalMessage* messages);
+    CTallyRun(const CTallyRun&) = delete;
+    CTallyRun& operator=(const CTallyRun&) = delete;
+    virtual ~CTallyRun() = default;
+
+    CWorkData& job;
+    const JobSnapshot& values;
+    CCharArrayW files; // full paths in the order of the search
+    CCharArrayW rows;
+    CCharW errors; // messages of unreadable replays, CR LF between them
+    // Non-zero while the log's last line is a progress line that the next message replaces.
+    int progress = 0;
+    CTallyCount counts;
+    // Each filter's pattern, compiled once it compiles.
+    CRegexList upperFilter;
+    CRegexList lowerFilter;
+};

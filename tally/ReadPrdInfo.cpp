@@ -1,0 +1,56 @@
+#include "tally/ReadPrdInfo.h"
+
+#include "foundation/CCharW.h"
+#include "foundation/CFileSP.h"
+#include "foundation/FileOpen.h"
+#include "tally/PrdHead.h"
+
+namespace {
+
+constexpr const char16_t* kCannotOpen = u"が開けなかったよー！ ＞∩（＞ヮ＜）q";
+constexpr const char16_t* kTooShort = u"は読み込めなかったよー！ ＞∩（＞ヮ＜）q";
+constexpr const char16_t* kNotReplay =
+    u"はBミュラの録画ファイルじゃなさそうだよー！ ＞∩（＞ヮ＜）q";
+constexpr const char16_t* kBadDate = u"は対戦日時が不正だよー！ ＞∩（＞ヮ＜）q";
+constexpr const char16_t* kReadError = u"の読み込みでエラー発生だよー！ ＞∩（＞ヮ＜）q";
+
+bool Fail(const CCharW& path, const char16_t* reason, CCharW& errors) {
+    if (errors.GetText()[0] != 0) {
+        errors.Append(u"\r\n");
+    }
+    errors.Append(path);
+    errors.Append(reason);
+    return false;
+}
+
+const char16_t* DescribeCheck(PrdHeadCheck check) {
+    switch (check) {
+    case PrdHeadCheck::TooShort:
+        return kTooShort;
+    case PrdHeadCheck::NotReplay:
+        return kNotReplay;
+    default:
+        return kBadDate;
+    }
+}
+
+} // namespace
+
+bool ReadPrdInfo(CCharW& path, CPrdInfo& info, CCharW& errors) {
+    CFileSP file;
+    int32_t status = 0;
+    if (OpenRead(file, path.GetText(), status) < 0) {
+        return Fail(path, kCannotOpen, errors);
+    }
+    unsigned char head[kPrdHeadSize];
+    const long long got = file.Read(head, kPrdHeadSize);
+    if (got < 0) {
+        path.lastError = FileErrorNumber(static_cast<int>(file.GetCause()));
+        return Fail(path, kReadError, errors);
+    }
+    const PrdHeadCheck check = DecodePrdHead(head, static_cast<std::size_t>(got), info);
+    if (check != PrdHeadCheck::Ok) {
+        return Fail(path, DescribeCheck(check), errors);
+    }
+    return true;
+}

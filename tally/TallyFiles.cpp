@@ -1,0 +1,91 @@
+#include "tally/TallyFiles.h"
+
+#include "foundation/CCharW.h"
+#include "jobs/CWorkData.h"
+#include "tally/CPrdInfo.h"
+#include "tally/CTallyRun.h"
+#include "tally/NameFilter.h"
+#include "tally/ReadPrdInfo.h"
+#include "tally/SheetLines.h"
+#include "tally/TallyMessages.h"
+
+namespace {
+
+enum class FilterVerdict { Passes, SkippedUpper, SkippedLower, PatternError };
+
+// The upper filter first; a replay it skips is not tested by the lower one. A pattern that
+// does not compile stops the tally only at a replay that neither filter skips.
+FilterVerdict ApplyNameFilters(CTallyRun& run, const CPrdInfo& info) {
+    const JobSnapshot& values = run.values;
+    int patternError = 0;
+    if (values.upperFilterEnabled &&
+        PassesNameFilter(run.upperFilter, values.upperPattern.c_str(), values.upperFilterField,
+                         info, patternError) == 1) {
+        return FilterVerdict::SkippedUpper;
+    }
+    if (values.lowerFilterEnabled &&
+        PassesNameFilter(run.lowerFilter, values.lowerPattern.c_str(), values.lowerFilterField,
+                         info, patternError) == 1) {
+        return FilterVerdict::SkippedLower;
+    }
+    return patternError ? FilterVerdict::PatternError : FilterVerdict::Passes;
+}
+
+void BuildRow(CTallyRun& run, const CPrdInfo& info, const CCharW& path, CCharW& row) {
+    if (run.values.includeSubfolders) {
+        BuildTallyRow(row, info, path.GetText(), kRankMarker);
+        return;
+    }
+    CCharW number;
+    number.SetInt(run.counts.accepted);
+    BuildTallyRow(row, info, path.GetText(), number.GetText());
+}
+
+} // namespace
+
+int MakeTallyRow(CTallyRun& run, CCharW& path, CCharW& row) {
+    CPrdInfo info;
+    if (!ReadPrdInfo(path, info, run.errors)) {
+        return -1;
+    }
+    if (info.player1Games + info.player2Games < run.values.minGames) {
+        ++run.counts.tooShort;
+        return -1;
+    }
+    switch (ApplyNameFilters(run, info)) {
+    case FilterVerdict::SkippedUpper:
+        ++run.counts.skippedUpper;
+        return -1;
+    case FilterVerdict::SkippedLower:
+        ++run.counts.skippedLower;
+        return -1;
+    case FilterVerdict::PatternError:
+        return -3;
+    case FilterVerdict::Passes:
+        break;
+    }
+    ++run.counts.accepted;
+    BuildRow(run, info, path, row);
+    return 0;
+}
+
+int TallyFiles(CTallyRun& run) {
+    const int total = run.files.GetCount();
+    CCharW path;
+    CCharW row;
+    for (int i = 0; i < total; ++i) {
+        path.SetText(run.files.GetAt(i));
+        const int made = MakeTallyRow(run, path, row);
+        if (made == -3) {
+            return -3;
+        }
+        if (run.job.abortRequested.load() != 0) {
+            return -2;
+        }
+        ReportTallyProgress(run, i, total);
+        if (made == 0) {
+            run.rows.Add(row.GetText());
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,101 @@
+#include "tally/TallyThreadProc.h"
+
+#include "foundation/CCharW.h"
+#include "jobs/AppendLog.h"
+#include "jobs/CWorkData.h"
+#include "jobs/CWorkThread.h"
+#include "jobs/JobMessages.h"
+#include "tally/CTallyRun.h"
+#include "tally/CollectReplayFiles.h"
+#include "tally/TallyFiles.h"
+#include "tally/TallyMessages.h"
+#include "tally/TallySheet.h"
+
+namespace {
+
+constexpr int kAborted = -2;
+constexpr int kPatternError = -3;
+
+LogMode ReplacingProgress(int progress) {
+    return progress != 0 ? ReplaceLine : NewLine;
+}
+
+void WriteFoundLine(CTallyRun& run) {
+    CCharW line;
+    line.SetInt(run.files.GetCount());
+    line.Append(u"個の録画ファイルを発見したよー！ ＞∩（＞ヮ＜）q");
+    AppendLog(run.job.logPane, line.GetText(), ReplacingProgress(run.progress));
+}
+
+void WriteSkipSummary(CTallyRun& run) {
+    const CTallyCount& counts = run.counts;
+    if (counts.tooShort <= 0 && counts.skippedUpper <= 0 && counts.skippedLower <= 0) {
+        return;
+    }
+    const LogMode mode = run.progress > 0 ? ReplaceLine : NewLine;
+    if (run.progress > 0) {
+        run.progress = 0;
+    }
+    CCharW summary;
+    DescribeSkips(counts, summary);
+    AppendLog(run.job.logPane, summary.GetText(), mode);
+}
+
+} // namespace
+
+int RunTally(CTallyRun& run) {
+    CLogPane* pane = run.job.logPane;
+    const int collected = CollectReplayFiles(run);
+    if (collected == kAborted) {
+        return 0;
+    }
+    if (collected != 0) {
+        AppendLog(pane, run.errors.GetText(), NewLine);
+        return 1;
+    }
+    WriteFoundLine(run);
+    run.progress = 0;
+    const int tallied = TallyFiles(run);
+    if (tallied == kAborted) {
+        return 0;
+    }
+    if (tallied == kPatternError) {
+        AppendLog(pane, u"正規表現の書き方が当ツールと合わなかったみたいかなー！ ＞∩（＞ヮ＜）q",
+                  NewLine);
+        return 1;
+    }
+    WriteSkipSummary(run);
+    if (run.counts.accepted == 0) {
+        AppendLog(pane, u"条件に合う録画ファイルが見つからなかったよー！ ＞∩（＞ヮ＜）q", NewLine);
+        return 1;
+    }
+    AppendSheetFooter(run.rows, run.counts.accepted, run.values);
+    const int saved = WriteTallySheet(run.values, pane, run.rows, run.errors, run.progress);
+    if (!saved || run.errors.GetText()[0] != 0) {
+        AppendLog(pane, run.errors.GetText(), NewLine);
+    }
+    return 1;
+}
+
+void TallyThreadProc(CWorkThread& context, CModalMessage* messages) {
+    CWorkData& job = context.job;
+    WriteStartMessage(context);
+    int finished = 0;
+    {
+        CTallyRun run(job, messages);
+        finished = RunTally(run);
+    }
+    if (finished) {
+        WriteFinishMessage(context);
+    } else {
+        AppendLog(job.logPane, kAbortedMessage, NewLine);
+        WriteElapsedTime(context);
+    }
+    job.busy.store(0);
+}
+
+JobWorkers TallyJobWorkers(CModalMessage* messages) {
+    JobWorkers workers;
+    workers.main = [messages](CWorkThread& context) { TallyThreadProc(context, messages); };
+    return workers;
+}

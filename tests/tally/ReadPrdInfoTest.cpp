@@ -1,0 +1,88 @@
+#include "tally/ReadPrdInfo.h"
+
+#include "foundation/CCharW.h"
+#include "platform/Utf8.h"
+#include "support/ReplayBytes.h"
+#include "support/TempFolder.h"
+#include "tally/CPrdInfo.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+class ReadPrdInfoTest : public ::testing::Test {
+protected:
+    // Reads the file at relative and returns the error text it left.
+    std::u16string ReadFails(const std::string& relative, std::u16string& path) {
+        path = Utf8ToUtf16(folder.Path() + "/" + relative);
+        CCharW pathText(path.c_str());
+        CPrdInfo info;
+        info.player1Name.SetText(u"untouched");
+        EXPECT_FALSE(ReadPrdInfo(pathText, info, errors));
+        EXPECT_EQ(std::u16string(info.player1Name.GetText()), u"untouched");
+        return errors.GetText();
+    }
+
+    TempFolder folder;
+    CCharW errors;
+};
+
+TEST_F(ReadPrdInfoTest, ReadsTheHeadOfALongerReplayAndLeavesErrorsAlone) {
+    const std::string path = folder.Make("a.prd");
+    WriteBytes(path, MakeReplayBytes(ReplayFacts{}, 4000));
+    CCharW pathText(Utf8ToUtf16(path).c_str());
+    CPrdInfo info;
+    errors.SetText(u"earlier");
+    ASSERT_TRUE(ReadPrdInfo(pathText, info, errors));
+    EXPECT_EQ(std::u16string(info.dateTime.GetText()), u"2015-01-02 03:04:05");
+    EXPECT_EQ(std::u16string(info.player2Name.GetText()), u"XY");
+    EXPECT_EQ(std::u16string(errors.GetText()), u"earlier");
+}
+
+TEST_F(ReadPrdInfoTest, PutsTheReasonDirectlyBehindThePath) {
+    std::vector<unsigned char> shortHead = MakeReplayBytes(ReplayFacts{});
+    shortHead.resize(111);
+    std::vector<unsigned char> foreign = MakeReplayBytes(ReplayFacts{});
+    foreign[0] = 's';
+    ReplayFacts badDate;
+    badDate.date[3] = 100;
+    WriteBytes(folder.Make("short.prd"), shortHead);
+    WriteBytes(folder.Make("foreign.prd"), foreign);
+    WriteBytes(folder.Make("date.prd"), MakeReplayBytes(badDate));
+    std::filesystem::create_directories(folder.Path() + "/folder.prd");
+    ASSERT_EQ(mkfifo(folder.Make("fifo.prd").c_str(), 0600), 0);
+
+    struct Case {
+        const char* file;
+        const char16_t* reason;
+    };
+    const Case cases[] = {
+        {"missing.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q"},
+        {"folder.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q"},
+        {"fifo.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q"}, // must not wait for a writer
+        {"short.prd", u"は読み込めなかったよー！ ＞∩（＞ヮ＜）q"},
+        {"foreign.prd", u"はBミュラの録画ファイルじゃなさそうだよー！ ＞∩（＞ヮ＜）q"},
+        {"date.prd", u"は対戦日時が不正だよー！ ＞∩（＞ヮ＜）q"},
+    };
+    for (const Case& c : cases) {
+        errors.SetText(u"");
+        std::u16string path;
+        const std::u16string text = ReadFails(c.file, path);
+        EXPECT_EQ(text, path + c.reason) << c.file;
+    }
+}
+
+TEST_F(ReadPrdInfoTest, SeparatesTwoFailuresByOneLineBreak) {
+    std::u16string first;
+    std::u16string second;
+    ReadFails("one.prd", first);
+    const std::u16string text = ReadFails("two.prd", second);
+
+    EXPECT_EQ(text, first + u"が開けなかったよー！ ＞∩（＞ヮ＜）q\r\n" + second +
+                        u"が開けなかったよー！ ＞∩（＞ヮ＜）q");
+}
+
+} // namespace
