@@ -53,10 +53,6 @@ int CFileSP::Truncate(long long length) {
     return Result(file.Truncate(length));
 }
 
-int CFileSP::Sync() {
-    return Result(file.Sync());
-}
-
 int CFileSP::Close() {
     return Result(file.Close());
 }

@@ -25,7 +25,6 @@ public:
     // The new position (the length), or -1.
     long long SeekToEnd();
     int Truncate(long long length);
-    int Sync();
     int Close();
 
     // The cause of the last failure (FileCause::None after success).

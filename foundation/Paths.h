@@ -2,6 +2,7 @@
 // Where things are: the program folder, and how names typed by the user become absolute paths.
 // A relative name always means relative to the program folder; "/" separates folders.
 #include <string>
+#include <string_view>
 
 class CCharW;
 
