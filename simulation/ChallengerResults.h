@@ -10,43 +10,39 @@
 
 class ChallengerResults {
 public:
-  // Adds one finished world; K turns its week and number within the week into
-  // the overall number of the winning challenge.
-  void AddWorld(const WorldRecord &world, int32_t challengesPerWeek);
-  void RemoveAll();
+    // Adds one finished world; K turns its week and number within the week into
+    // the overall number of the winning challenge.
+    void AddWorld(const WorldRecord& world, int32_t challengesPerWeek);
+    void RemoveAll();
 
-  uint64_t WorldsMerged() const { return worldsMerged; }
-  uint64_t WorldsWon() const { return worldsWon; }
-  uint64_t ChallengesMade() const { return challengesMade; }
-  uint64_t ChallengesLost() const { return challengesLost; }
-  uint64_t GamesWon() const { return gamesWon; }
-  uint64_t GamesLost() const { return gamesLost; }
+    uint64_t WorldsMerged() const { return worldsMerged; }
+    uint64_t WorldsWon() const { return worldsWon; }
+    uint64_t ChallengesMade() const { return challengesMade; }
+    uint64_t ChallengesLost() const { return challengesLost; }
+    uint64_t GamesWon() const { return gamesWon; }
+    uint64_t GamesLost() const { return gamesLost; }
 
-  // Week of the first and last win among the worlds, -1 when no world won.
-  int32_t FirstWinWeek() const;
-  int32_t LastWinWeek() const;
-  // Smallest, largest and truncated mean overall number of a winning challenge;
-  // -1, -1 and 0 when no world won.
-  int64_t MinWinningChallenge() const {
-    return worldsWon ? minWinningChallenge : -1;
-  }
-  int64_t MaxWinningChallenge() const {
-    return worldsWon ? maxWinningChallenge : -1;
-  }
-  int64_t AverageWinningChallenge() const;
-  // Worlds won per week of the win, in week order; only weeks with a win
-  // appear.
-  const std::map<int32_t, uint64_t> &WinsByWeek() const { return winsByWeek; }
+    // Week of the first and last win among the worlds, -1 when no world won.
+    int32_t FirstWinWeek() const;
+    int32_t LastWinWeek() const;
+    // Smallest, largest and truncated mean overall number of a winning challenge;
+    // -1, -1 and 0 when no world won.
+    int64_t MinWinningChallenge() const { return worldsWon ? minWinningChallenge : -1; }
+    int64_t MaxWinningChallenge() const { return worldsWon ? maxWinningChallenge : -1; }
+    int64_t AverageWinningChallenge() const;
+    // Worlds won per week of the win, in week order; only weeks with a win
+    // appear.
+    const std::map<int32_t, uint64_t>& WinsByWeek() const { return winsByWeek; }
 
 private:
-  uint64_t worldsMerged = 0;
-  uint64_t worldsWon = 0;
-  uint64_t challengesMade = 0;
-  uint64_t challengesLost = 0;
-  uint64_t gamesWon = 0;
-  uint64_t gamesLost = 0;
-  int64_t minWinningChallenge = 0;
-  int64_t maxWinningChallenge = 0;
-  uint64_t sumWinningChallenge = 0;
-  std::map<int32_t, uint64_t> winsByWeek;
+    uint64_t worldsMerged = 0;
+    uint64_t worldsWon = 0;
+    uint64_t challengesMade = 0;
+    uint64_t challengesLost = 0;
+    uint64_t gamesWon = 0;
+    uint64_t gamesLost = 0;
+    int64_t minWinningChallenge = 0;
+    int64_t maxWinningChallenge = 0;
+    uint64_t sumWinningChallenge = 0;
+    std::map<int32_t, uint64_t> winsByWeek;
 };
