@@ -1,0 +1,82 @@
+#include "simulation/ChallengeWorkers.h"
+
+#include "foundation/CCharW.h"
+#include "foundation/TextFiles.h"
+#include "jobs/AppendLog.h"
+#include "jobs/CWorkData.h"
+#include "jobs/CWorkThread.h"
+#include "jobs/JobMessages.h"
+#include "jobs/WaitForOthers.h"
+#include "simulation/ChallengeReport.h"
+#include "simulation/ChallengeShare.h"
+#include "simulation/ChallengerResults.h"
+#include "simulation/OutputPath.h"
+#include "simulation/WorkerSeed.h"
+
+namespace {
+
+ChallengeReportInputs ReportInputs(const JobSnapshot& values) {
+    ChallengeReportInputs inputs;
+    inputs.winRate = values.winRate;
+    inputs.firstTo = values.firstTo;
+    inputs.challengesPerWeek = values.challengesPerWeek;
+    inputs.weeks = values.weeks;
+    inputs.worlds = values.parallelWorlds;
+    inputs.name = values.challengerName.c_str();
+    return inputs;
+}
+
+void AppendResultFile(const JobSnapshot& values, CCharW& report) {
+    CCharW path;
+    if (BuildOutputPath(values.outputFolder.c_str(), values.resultFileName.c_str(), report, path) !=
+        0) {
+        return;
+    }
+    // Write failures are not reported; the report still reaches the log.
+    if (AppendText(report, path.GetText()) == 1) {
+        AppendText(CCharW(u"\r\n\r\n"), path.GetText());
+    }
+}
+
+void Report(CWorkData& job, const ChallengerResults& results) {
+    CCharW report;
+    BuildChallengeReport(results, ReportInputs(job.values), report);
+    if (job.values.writeResultFile) {
+        AppendResultFile(job.values, report);
+    }
+    AppendLog(job.logPane, report.GetText(), BlankLine);
+}
+
+} // namespace
+
+void RunChallengerMain(CWorkThread& context, ChallengerResults& results) {
+    CWorkData& job = context.job;
+    SeedWorkerRandom(context);
+    WriteStartMessage(context);
+    const int ok = RunWorldShare(context, results, true);
+    if (ok) {
+        const uint64_t worlds = static_cast<uint64_t>(job.values.parallelWorlds);
+        WaitForOthers(context, [&] { return results.WorldsMerged() >= worlds; });
+    }
+    // Nothing may merge any more while the report reads the results or they are
+    // emptied.
+    job.workers.AwaitOthers(context);
+    WriteFinishMessage(context);
+    if (ok) {
+        Report(job, results);
+    }
+    results.RemoveAll();
+    job.busy.store(0);
+}
+
+void RunChallengerExtra(CWorkThread& context, ChallengerResults& results) {
+    SeedWorkerRandom(context);
+    RunWorldShare(context, results, false);
+}
+
+JobWorkers ChallengerWorkers(ChallengerResults& results) {
+    return JobWorkers{
+        [&results](CWorkThread& context) { RunChallengerMain(context, results); },
+        [&results](CWorkThread& context) { RunChallengerExtra(context, results); },
+    };
+}
