@@ -10,13 +10,14 @@ struct EngineEntry {
     EngineKind kind;
     const char* name;
     SetLaneKernel setKernel;
+    WorldLaneKernel worldKernel;
 };
 
 constexpr EngineEntry kEngines[] = {
-    {EngineKind::Reference, "reference", nullptr},
-    {EngineKind::Portable, "portable", PlaySetLanesPortable},
-    {EngineKind::Avx2, "avx2", PlaySetLanesAvx2},
-    {EngineKind::Avx512, "avx512", PlaySetLanesAvx512},
+    {EngineKind::Reference, "reference", nullptr, nullptr},
+    {EngineKind::Portable, "portable", PlaySetLanesPortable, PlayWorldLanesPortable},
+    {EngineKind::Avx2, "avx2", PlaySetLanesAvx2, PlayWorldLanesAvx2},
+    {EngineKind::Avx512, "avx512", PlaySetLanesAvx512, PlayWorldLanesAvx512},
 };
 
 const EngineEntry& EntryFor(EngineKind kind) {

@@ -3,6 +3,7 @@
 // the processor runs is chosen at run time; QUORVANE_ENGINE=reference|portable|avx2|avx512
 // forces one (a kernel the processor cannot run is replaced by the best one it can).
 #include "simulation/fast/SetLanes.h"
+#include "simulation/fast/WorldLanes.h"
 
 #include <optional>
 #include <string_view>
@@ -23,7 +24,8 @@ std::optional<EngineKind> EngineFromName(std::string_view name);
 
 const char* EngineName(EngineKind kind);
 
-// The set kernel of a lane engine; none for the reference engine.
+// The kernels of a lane engine; none for the reference engine.
 SetLaneKernel SetKernelFor(EngineKind kind);
+WorldLaneKernel WorldKernelFor(EngineKind kind);
 
 } // namespace fast

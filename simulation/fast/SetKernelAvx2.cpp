@@ -114,8 +114,8 @@ FAST_AVX2 inline __m256i PlayGame(const Constants& k, Registers& r) {
 
 // Writes the finished sets of the lanes still within their quota, lane by lane (set ends are
 // rare next to games), and clears the counters of every lane whose set ended.
-FAST_AVX2 inline void FinishSets(const Constants& k, Registers& r, __m256i setEnded,
-                                 LaneSetValues* const* sets, int32_t* count) {
+FAST_AVX2 inline void FinishSets(const Constants& k, Registers& r, __m256i setEnded, int firstLane,
+                                 SetLaneOutput& output) {
     alignas(32) int32_t rows[11][kHalf];
     const __m256i kept = _mm256_and_si256(setEnded, _mm256_cmpgt_epi32(r.setsLeft, k.zero));
     const __m256i values[11] = {r.gamesWon,
@@ -134,10 +134,11 @@ FAST_AVX2 inline void FinishSets(const Constants& k, Registers& r, __m256i setEn
     }
     for (int lane = 0; lane < kHalf; ++lane) {
         if (rows[10][lane] != 0) {
-            LaneSetValues& set = sets[lane][count[lane]++];
-            for (int value = 0; value < 10; ++value) {
-                set.value[value] = rows[value][lane];
+            int32_t values[kSetValueCount];
+            for (int value = 0; value < kSetValueCount; ++value) {
+                values[value] = rows[value][lane];
             }
+            output.Append(firstLane + lane, values);
         }
     }
     r.setsLeft = _mm256_add_epi32(r.setsLeft, kept);
@@ -161,17 +162,12 @@ FAST_AVX2 uint32_t PlayHalf(const SetLaneRules& rules, SetLaneState& state, SetL
                             int firstLane, uint32_t maxSteps) {
     const Constants k = MakeConstants(rules);
     Registers r = LoadHalf(state, firstLane);
-    LaneSetValues* sets[kHalf];
-    for (int lane = 0; lane < kHalf; ++lane) {
-        sets[lane] = output.sets[firstLane + lane];
-        output.count[firstLane + lane] = 0;
-    }
     uint32_t step = 0;
     while (step < maxSteps) {
         ++step;
         const __m256i setEnded = PlayGame(k, r);
         if (__builtin_expect(!_mm256_testz_si256(setEnded, setEnded), 0)) {
-            FinishSets(k, r, setEnded, sets, output.count + firstLane);
+            FinishSets(k, r, setEnded, firstLane, output);
             if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(r.setsLeft, k.zero)) == 0) {
                 break;
             }
@@ -185,6 +181,7 @@ FAST_AVX2 uint32_t PlayHalf(const SetLaneRules& rules, SetLaneState& state, SetL
 
 FAST_AVX2 uint32_t PlaySetLanesAvx2(const SetLaneRules& rules, SetLaneState& state,
                                     SetLaneOutput& output, uint32_t maxSteps) {
+    output.count = 0;
     const uint32_t first = PlayHalf(rules, state, output, 0, maxSteps);
     const uint32_t second = PlayHalf(rules, state, output, kHalf, maxSteps);
     return first > second ? first : second;

@@ -55,14 +55,10 @@ FAST_AVX512 inline void StoreRegisters(SetLaneState& s, const Registers& r) {
 
 struct Constants {
     __m512i multiplier, increment, lowBits, threshold, winTarget, lossTarget, matchesPerSet;
-    __m512i one, zero, outputBase, valueStride;
+    __m512i one, zero, laneIndex;
 };
 
 FAST_AVX512 inline Constants MakeConstants(const SetLaneRules& rules) {
-    // Lane k writes its sets at value index k * kCapacity * 10 + set * 10 of the output.
-    const __m512i laneIndex =
-        _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    const __m512i laneStride = _mm512_set1_epi32(SetLaneOutput::kCapacity * 10);
     // Comparing the state's low 31 bits with T << 16 is comparing the output r with T.
     return {_mm512_set1_epi32(static_cast<int>(kLcgMultiplier)),
             _mm512_set1_epi32(static_cast<int>(kLcgIncrement)),
@@ -73,8 +69,7 @@ FAST_AVX512 inline Constants MakeConstants(const SetLaneRules& rules) {
             _mm512_set1_epi32(rules.matchesPerSet),
             _mm512_set1_epi32(1),
             _mm512_setzero_si512(),
-            _mm512_mullo_epi32(laneIndex, laneStride),
-            _mm512_set1_epi32(10)};
+            _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)};
 }
 
 FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& matchEnded) {
@@ -112,28 +107,29 @@ FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& ma
     matchEnded = ended;
 }
 
-FAST_AVX512 inline void Scatter(SetLaneOutput& out, __mmask16 lanes, __m512i index, int value,
-                                __m512i values) {
-    _mm512_mask_i32scatter_epi32(&out.sets[0][0].value[value], lanes, index, values, 4);
+// Packs the values of the lanes in `kept` to the end of a log row.
+FAST_AVX512 inline void AppendRow(int32_t* row, int32_t at, __mmask16 kept, __m512i values) {
+    _mm512_storeu_si512(row + at, _mm512_maskz_compress_epi32(kept, values));
 }
 
-// Writes the finished sets of the lanes still within their quota and clears the counters of
-// every lane whose set ended.
+// Logs the finished sets of the lanes still within their quota and clears the counters of every
+// lane whose set ended.
 FAST_AVX512 inline void FinishSets(const Constants& k, Registers& r, __mmask16 setEnded,
-                                   __m512i& count, SetLaneOutput& out) {
+                                   SetLaneOutput& out) {
     const __mmask16 kept = _mm512_mask_cmpgt_epi32_mask(setEnded, r.setsLeft, k.zero);
-    const __m512i index = _mm512_add_epi32(k.outputBase, _mm512_mullo_epi32(count, k.valueStride));
-    Scatter(out, kept, index, 0, r.gamesWon);
-    Scatter(out, kept, index, 1, r.gamesLost);
-    Scatter(out, kept, index, 2, r.matchesWon);
-    Scatter(out, kept, index, 3, _mm512_sub_epi32(r.matchesPlayed, r.matchesWon));
-    Scatter(out, kept, index, 4, r.sweepsWon);
-    Scatter(out, kept, index, 5, r.sweepsLost);
-    Scatter(out, kept, index, 6, r.longestGameWin);
-    Scatter(out, kept, index, 7, r.longestGameLoss);
-    Scatter(out, kept, index, 8, r.longestMatchWin);
-    Scatter(out, kept, index, 9, r.longestMatchLoss);
-    count = _mm512_mask_add_epi32(count, kept, count, k.one);
+    const int32_t at = out.count;
+    AppendRow(out.lane, at, kept, k.laneIndex);
+    AppendRow(out.value[0], at, kept, r.gamesWon);
+    AppendRow(out.value[1], at, kept, r.gamesLost);
+    AppendRow(out.value[2], at, kept, r.matchesWon);
+    AppendRow(out.value[3], at, kept, _mm512_sub_epi32(r.matchesPlayed, r.matchesWon));
+    AppendRow(out.value[4], at, kept, r.sweepsWon);
+    AppendRow(out.value[5], at, kept, r.sweepsLost);
+    AppendRow(out.value[6], at, kept, r.longestGameWin);
+    AppendRow(out.value[7], at, kept, r.longestGameLoss);
+    AppendRow(out.value[8], at, kept, r.longestMatchWin);
+    AppendRow(out.value[9], at, kept, r.longestMatchLoss);
+    out.count = at + __builtin_popcount(kept);
     r.setsLeft = _mm512_mask_sub_epi32(r.setsLeft, kept, r.setsLeft, k.one);
     const __mmask16 go = _knot_mask16(setEnded);
     r.gamesWon = _mm512_maskz_mov_epi32(go, r.gamesWon);
@@ -158,7 +154,7 @@ FAST_AVX512 uint32_t PlaySetLanesAvx512(const SetLaneRules& rules, SetLaneState&
                                         SetLaneOutput& output, uint32_t maxSteps) {
     const Constants k = MakeConstants(rules);
     Registers r = LoadRegisters(state);
-    __m512i count = k.zero;
+    output.count = 0;
     uint32_t step = 0;
     while (step < maxSteps) {
         ++step;
@@ -167,14 +163,13 @@ FAST_AVX512 uint32_t PlaySetLanesAvx512(const SetLaneRules& rules, SetLaneState&
         const __mmask16 setEnded =
             _mm512_mask_cmpeq_epi32_mask(matchEnded, r.matchesPlayed, k.matchesPerSet);
         if (__builtin_expect(setEnded != 0, 0)) {
-            FinishSets(k, r, setEnded, count, output);
+            FinishSets(k, r, setEnded, output);
             if (_mm512_cmpgt_epi32_mask(r.setsLeft, k.zero) == 0) {
                 break;
             }
         }
     }
     StoreRegisters(state, r);
-    _mm512_store_si512(output.count, count);
     return step;
 }
 

@@ -78,15 +78,11 @@ inline int32_t PlayGame(const SetLaneRules& rules, LaneCounters& c) {
     return ended;
 }
 
-LaneSetValues FinishedSet(const LaneCounters& c) {
-    return {{c.gamesWon, c.gamesLost, c.matchesWon, c.matchesPlayed - c.matchesWon, c.sweepsWon,
-             c.sweepsLost, c.longestGameWin, c.longestGameLoss, c.longestMatchWin,
-             c.longestMatchLoss}};
-}
-
-// Records the finished set and starts the next one; the generator state carries on.
-void FinishSet(LaneCounters& c, LaneSetValues* sets, int32_t& count) {
-    sets[count++] = FinishedSet(c);
+// Logs the finished set and starts the next one; the generator state carries on.
+void FinishSet(LaneCounters& c, int lane, SetLaneOutput& output) {
+    output.Append(lane, {c.gamesWon, c.gamesLost, c.matchesWon, c.matchesPlayed - c.matchesWon,
+                         c.sweepsWon, c.sweepsLost, c.longestGameWin, c.longestGameLoss,
+                         c.longestMatchWin, c.longestMatchLoss});
     const uint32_t random = c.random;
     const int32_t setsLeft = c.setsLeft - 1;
     c = LaneCounters{};
@@ -94,13 +90,13 @@ void FinishSet(LaneCounters& c, LaneSetValues* sets, int32_t& count) {
     c.setsLeft = setsLeft;
 }
 
-uint32_t PlayLane(const SetLaneRules& rules, LaneCounters& c, LaneSetValues* sets, int32_t& count,
+uint32_t PlayLane(const SetLaneRules& rules, LaneCounters& c, int lane, SetLaneOutput& output,
                   uint32_t maxSteps) {
     uint32_t step = 0;
     while (step < maxSteps && c.setsLeft > 0) {
         ++step;
         if (PlayGame(rules, c) && c.matchesPlayed == rules.matchesPerSet) {
-            FinishSet(c, sets, count);
+            FinishSet(c, lane, output);
         }
     }
     return step;
@@ -110,13 +106,11 @@ uint32_t PlayLane(const SetLaneRules& rules, LaneCounters& c, LaneSetValues* set
 
 uint32_t PlaySetLanesPortable(const SetLaneRules& rules, SetLaneState& state, SetLaneOutput& output,
                               uint32_t maxSteps) {
+    output.count = 0;
     uint32_t stepsPlayed = 0;
     for (int lane = 0; lane < kLaneCount; ++lane) {
         LaneCounters counters = LoadLane(state, lane);
-        output.count[lane] = 0;
-        const uint32_t steps =
-            PlayLane(rules, counters, output.sets[lane], output.count[lane], maxSteps);
-        stepsPlayed = std::max(stepsPlayed, steps);
+        stepsPlayed = std::max(stepsPlayed, PlayLane(rules, counters, lane, output, maxSteps));
         StoreLane(state, counters, lane);
     }
     return stepsPlayed;

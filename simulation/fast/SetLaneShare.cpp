@@ -17,6 +17,8 @@
 
 namespace fast {
 
+static_assert(kSetValueCount == SetValueCount, "the kernels log every value of a set");
+
 namespace {
 
 // Runs `merge` under the job lock, or directly when there is no job.
@@ -34,14 +36,6 @@ int PassGateIfAny(const SetSimParams& params, int setsFinished) {
         return 1;
     }
     return PassGate(*params.gate, *params.job, setsFinished);
-}
-
-SetValues ToSetValues(const LaneSetValues& lane) {
-    SetValues values;
-    for (int i = 0; i < SetValueCount; ++i) {
-        values.values[i] = lane.value[i];
-    }
-    return values;
 }
 
 // The reference engine, lane after lane, merging each set as it is finished.
@@ -68,17 +62,16 @@ int PlayReferenceLanes(const SetSimParams& params, uint32_t startState, int shar
     return 1;
 }
 
-int MergeOutput(const SetSimParams& params, const SetLaneOutput& output, SetSimResults& shared) {
-    int merged = 0;
+void MergeOutput(const SetSimParams& params, const SetLaneOutput& output, SetSimResults& shared) {
     UnderJobLock(params, [&] {
-        for (int lane = 0; lane < kLaneCount; ++lane) {
-            for (int set = 0; set < output.count[lane]; ++set) {
-                shared.MergeSet(ToSetValues(output.sets[lane][set]), nullptr);
+        for (int set = 0; set < output.count; ++set) {
+            SetValues values;
+            for (int i = 0; i < SetValueCount; ++i) {
+                values.values[i] = output.value[i][set];
             }
-            merged += output.count[lane];
+            shared.MergeSet(values, nullptr);
         }
     });
-    return merged;
 }
 
 int PlayKernelLanes(const SetSimParams& params, uint32_t startState, int share,
@@ -97,7 +90,8 @@ int PlayKernelLanes(const SetSimParams& params, uint32_t startState, int share,
     int setsFinished = 0;
     while (!SetLanesFinished(*state)) {
         kernel(rules, *state, *output, steps);
-        setsFinished += MergeOutput(params, *output, shared);
+        MergeOutput(params, *output, shared);
+        setsFinished += output->count;
         if (PassGateIfAny(params, setsFinished) == 0) {
             return 0;
         }

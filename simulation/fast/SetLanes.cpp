@@ -42,11 +42,8 @@ bool SetLanesFinished(const SetLaneState& state) {
 }
 
 uint32_t MaxStepsForOutput(const SetLaneRules& rules) {
-    // Every set takes at least this many games, so no lane can finish more than kCapacity sets.
-    const uint64_t shortestSet = static_cast<uint64_t>(rules.matchesPerSet) *
-                                 static_cast<uint64_t>(std::min(rules.winTarget, rules.lossTarget));
-    const uint64_t steps = shortestSet * SetLaneOutput::kCapacity;
-    return static_cast<uint32_t>(std::min<uint64_t>(steps, std::numeric_limits<uint32_t>::max()));
+    const int32_t shortestMatch = std::min(rules.winTarget, rules.lossTarget);
+    return MaxStepsForLog(static_cast<uint64_t>(rules.matchesPerSet) * shortestMatch);
 }
 
 } // namespace fast

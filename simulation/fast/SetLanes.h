@@ -2,18 +2,17 @@
 // The set simulation on 16 lanes: what a set kernel reads, the per-lane state it carries from
 // one call to the next, and the finished sets it hands back.
 #include "simulation/fast/LaneLayout.h"
+#include "simulation/fast/LaneLog.h"
 
 #include <cstdint>
 
 namespace fast {
 
-// The values of one finished set, in the order of the result lists: games won, games lost,
-// matches won, matches lost, matches won without losing a game, matches lost without winning a
-// game, longest game win streak, longest game loss streak, longest match win streak, longest
-// match loss streak.
-struct LaneSetValues {
-    int32_t value[10];
-};
+// A finished set's values, in the order of the result lists: games won, games lost, matches
+// won, matches lost, matches won without losing a game, matches lost without winning a game,
+// longest game win streak, longest game loss streak, longest match win streak, longest match
+// loss streak.
+inline constexpr int kSetValueCount = 10;
 
 // Constant for a run. A match ends when the player has won winTarget games (N minus the games
 // received) or lost lossTarget games (N minus the games given).
@@ -60,16 +59,12 @@ void ResetSetLanes(SetLaneState& state, const uint32_t* randomStarts, const int3
 
 bool SetLanesFinished(const SetLaneState& state);
 
-// Finished sets of one kernel call, per lane in the order played.
-struct SetLaneOutput {
-    static constexpr int32_t kCapacity = 256;
-    alignas(64) int32_t count[kLaneCount];
-    LaneSetValues sets[kLaneCount][kCapacity];
-};
+// The sets finished in one kernel call.
+using SetLaneOutput = LaneLog<kSetValueCount>;
 
 // Every kernel plays up to maxSteps games in each lane (fewer once every lane has played its
-// quota), appends each set finished within its lane's quota to `output` and returns the games
-// played per lane. The caller keeps maxSteps within MaxStepsForOutput so no lane overflows.
+// quota), replaces the log's contents with the sets finished within the lanes' quotas and
+// returns the games played per lane. maxSteps must stay within MaxStepsForOutput.
 using SetLaneKernel = uint32_t (*)(const SetLaneRules&, SetLaneState&, SetLaneOutput&,
                                    uint32_t maxSteps);
 

@@ -73,14 +73,12 @@ LaneSets PlayKernel(fast::SetLaneKernel kernel, const SetSimParams& params, uint
     const uint32_t steps = std::min<uint32_t>(fast::MaxStepsForOutput(rules), 333);
     while (!fast::SetLanesFinished(*state)) {
         kernel(rules, *state, *output, steps);
-        for (int lane = 0; lane < fast::kLaneCount; ++lane) {
-            for (int set = 0; set < output->count[lane]; ++set) {
-                SetValues values;
-                for (int i = 0; i < SetValueCount; ++i) {
-                    values.values[i] = output->sets[lane][set].value[i];
-                }
-                lanes[lane].push_back(values);
+        for (int set = 0; set < output->count; ++set) {
+            SetValues values;
+            for (int i = 0; i < SetValueCount; ++i) {
+                values.values[i] = output->value[i][set];
             }
+            lanes[output->lane[set]].push_back(values);
         }
     }
     return lanes;
