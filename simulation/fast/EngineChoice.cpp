@@ -74,4 +74,8 @@ SetLaneKernel SetKernelFor(EngineKind kind) {
     return EntryFor(kind).setKernel;
 }
 
+WorldLaneKernel WorldKernelFor(EngineKind kind) {
+    return EntryFor(kind).worldKernel;
+}
+
 } // namespace fast
