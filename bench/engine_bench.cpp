@@ -1,15 +1,21 @@
-// Throughput of the reference engine and the fast lane kernels on the same seed and lanes, one
-// run printing games per second, their ratios and whether the results were identical.
-// QUORVANE_ENGINE picks the fast engine (default: the best the processor runs).
+// Throughput of the reference engine and the fast lane kernels on the same seed and lanes, in one
+// run: games per second, their ratios and whether the results were identical. One-thread figures
+// count the processor time of the run, so other programs on a shared machine do not distort them;
+// the two-thread figure counts wall time. QUORVANE_ENGINE picks the fast engine (default: the
+// best the processor runs).
 #include "jobs/CWorkData.h"
 #include "jobs/ProgressGate.h"
+#include "simulation/ChallengerResults.h"
 #include "simulation/RandomSource.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/fast/EngineChoice.h"
 #include "simulation/fast/SetLaneShare.h"
+#include "simulation/fast/WorldLaneShare.h"
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -34,11 +40,28 @@ struct Timed {
     double GamesPerSecond() const { return static_cast<double>(games) / seconds; }
 };
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+struct Comparison {
+    double ratio;
+    bool identical;
+};
+
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-SetSimParams MakeParams(const SetBenchCase& c) {
+// Runs `play` (which returns the games it played) until it has used at least minSeconds of
+// processor time, at least once.
+Timed TimeRepeated(const std::function<uint64_t()>& play, double minSeconds) {
+    Timed timed;
+    const double start = ProcessorSeconds();
+    do {
+        timed.games += play();
+        timed.seconds = ProcessorSeconds() - start;
+    } while (timed.seconds < minSeconds);
+    return timed;
+}
+
+SetSimParams MakeSetParams(const SetBenchCase& c) {
     SetSimParams params;
     params.rate = c.rate;
     params.firstTo = c.firstTo;
@@ -61,23 +84,64 @@ bool SameResults(const SetSimResults& a, const SetSimResults& b) {
     return true;
 }
 
-// One share on one thread; repeated until it has run at least minSeconds.
-Timed TimeShare(const SetSimParams& params, int sets, fast::EngineKind engine,
-                SetSimResults& results, double minSeconds) {
-    Timed timed;
-    const auto start = std::chrono::steady_clock::now();
-    do {
+bool SameResults(const ChallengerResults& a, const ChallengerResults& b) {
+    return a.WorldsMerged() == b.WorldsMerged() && a.WorldsWon() == b.WorldsWon() &&
+           a.ChallengesMade() == b.ChallengesMade() && a.ChallengesLost() == b.ChallengesLost() &&
+           a.GamesWon() == b.GamesWon() && a.GamesLost() == b.GamesLost() &&
+           a.MinWinningChallenge() == b.MinWinningChallenge() &&
+           a.MaxWinningChallenge() == b.MaxWinningChallenge() &&
+           a.AverageWinningChallenge() == b.AverageWinningChallenge() &&
+           a.WinsByWeek() == b.WinsByWeek();
+}
+
+Comparison Report(const char* kind, const char* name, const Timed& slow, const Timed& quick,
+                  fast::EngineKind engine, bool identical) {
+    const double ratio = quick.GamesPerSecond() / slow.GamesPerSecond();
+    std::printf("%-10s %-44s reference %6.3f, %s %6.3f G games/s: %5.1fx, identical %s\n", kind,
+                name, slow.GamesPerSecond() / 1e9, fast::EngineName(engine),
+                quick.GamesPerSecond() / 1e9, ratio, identical ? "yes" : "no");
+    return {ratio, identical};
+}
+
+Comparison CompareSetEngines(const SetBenchCase& c, fast::EngineKind engine) {
+    const SetSimParams params = MakeSetParams(c);
+    SetSimResults reference;
+    SetSimResults quick;
+    const auto play = [&](SetSimResults& results, fast::EngineKind kind) {
         results.Clear();
-        fast::PlaySetShareOnLanes(params, kSeed, sets, results, engine);
-        timed.games += GamesIn(results);
-        timed.seconds = SecondsSince(start);
-    } while (timed.seconds < minSeconds);
-    return timed;
+        fast::PlaySetShareOnLanes(params, kSeed, c.sets, results, kind);
+        return GamesIn(results);
+    };
+    const Timed slow =
+        TimeRepeated([&] { return play(reference, fast::EngineKind::Reference); }, 0);
+    const Timed fastTimed = TimeRepeated([&] { return play(quick, engine); }, slow.seconds);
+    return Report("set", c.name, slow, fastTimed, engine, SameResults(reference, quick));
+}
+
+Comparison CompareChallengerEngines(fast::EngineKind engine) {
+    ChallengeParams params;
+    params.rate = 3300;
+    params.firstTo = 10;
+    params.challengesPerWeek = 7;
+    params.weeks = 52;
+    const int worlds = 200000;
+    ChallengerResults reference;
+    ChallengerResults quick;
+    const auto play = [&](ChallengerResults& results, fast::EngineKind kind) {
+        results.RemoveAll();
+        fast::PlayWorldShareOnLanes(params, kSeed, worlds, results, kind);
+        return results.GamesWon() + results.GamesLost();
+    };
+    const Timed slow =
+        TimeRepeated([&] { return play(reference, fast::EngineKind::Reference); }, 0);
+    const Timed fastTimed = TimeRepeated([&] { return play(quick, engine); }, slow.seconds);
+    return Report("challenger", "33%, first to 10, 7 a week, 52 weeks, 200000 worlds", slow,
+                  fastTimed, engine, SameResults(reference, quick));
 }
 
 // The run split between `threads` workers as a job splits it, each merging under the job lock
-// and passing its gate.
-Timed TimeThreads(const SetSimParams& base, int sets, int threads, fast::EngineKind engine) {
+// and passing its gate; wall time.
+Timed TimeThreads(const SetBenchCase& c, int threads, fast::EngineKind engine) {
     CWorkData job;
     SetSimResults shared;
     std::vector<std::thread> workers;
@@ -85,46 +149,27 @@ Timed TimeThreads(const SetSimParams& base, int sets, int threads, fast::EngineK
     for (int index = 0; index < threads; ++index) {
         workers.emplace_back([&, index] {
             ProgressGate gate;
-            InitGate(gate, false, job.clock->Tick(), sets / threads);
-            SetSimParams params = base;
+            InitGate(gate, false, job.clock->Tick(), c.sets / threads);
+            SetSimParams params = MakeSetParams(c);
             params.job = &job;
             params.gate = &gate;
-            fast::PlaySetShareOnLanes(params, MixSeedWithIndex(kSeed, index), sets / threads,
+            fast::PlaySetShareOnLanes(params, MixSeedWithIndex(kSeed, index), c.sets / threads,
                                       shared, engine);
         });
     }
     for (std::thread& worker : workers) {
         worker.join();
     }
-    return {SecondsSince(start), GamesIn(shared)};
-}
-
-struct SetComparison {
-    double ratio;
-    bool identical;
-};
-
-SetComparison CompareSetEngines(const SetBenchCase& c, fast::EngineKind engine) {
-    const SetSimParams params = MakeParams(c);
-    SetSimResults reference;
-    SetSimResults fastResults;
-    const Timed slow = TimeShare(params, c.sets, fast::EngineKind::Reference, reference, 0);
-    const Timed quick = TimeShare(params, c.sets, engine, fastResults, slow.seconds);
-    const bool identical = SameResults(reference, fastResults);
-    const double ratio = quick.GamesPerSecond() / slow.GamesPerSecond();
-    std::printf("set %-38s reference %7.3f G games/s, %s %7.3f G games/s, %6.1fx, identical %s\n",
-                c.name, slow.GamesPerSecond() / 1e9, fast::EngineName(engine),
-                quick.GamesPerSecond() / 1e9, ratio, identical ? "yes" : "no");
-    return {ratio, identical};
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return {elapsed.count(), GamesIn(shared)};
 }
 
 double CompareThreads(const SetBenchCase& c, fast::EngineKind engine) {
-    const SetSimParams params = MakeParams(c);
-    const Timed one = TimeThreads(params, c.sets, 1, engine);
-    const Timed two = TimeThreads(params, c.sets, 2, engine);
+    const Timed one = TimeThreads(c, 1, engine);
+    const Timed two = TimeThreads(c, 2, engine);
     const double ratio = two.GamesPerSecond() / one.GamesPerSecond();
-    std::printf("set %-38s %s on 1 thread %7.3f G games/s, on 2 threads %7.3f G games/s, %.2fx\n",
-                c.name, fast::EngineName(engine), one.GamesPerSecond() / 1e9,
+    std::printf("%-10s %-44s %s on 1 thread %6.3f, on 2 threads %6.3f G games/s (wall): %.2fx\n",
+                "threads", c.name, fast::EngineName(engine), one.GamesPerSecond() / 1e9,
                 two.GamesPerSecond() / 1e9, ratio);
     return ratio;
 }
@@ -140,15 +185,17 @@ int main() {
         {"33%, first to 500, 200 matches, 400 sets", 3300, 500, 0, 0, 200, 400},
         {"33%, first to 10 giving 3, 200 matches, 20000 sets", 3300, 10, 1, 3, 200, 20000},
     };
-    const SetComparison set = CompareSetEngines(defaults, engine);
+    const Comparison set = CompareSetEngines(defaults, engine);
     bool identical = set.identical;
     for (const SetBenchCase& c : others) {
         identical = CompareSetEngines(c, engine).identical && identical;
     }
+    const Comparison challenger = CompareChallengerEngines(engine);
+    identical = challenger.identical && identical;
     const SetBenchCase large{
-        "33%, first to 10, 200 matches, 200000 sets", 3300, 10, 0, 0, 200, 200000};
+        "33%, first to 10, 200 matches, 400000 sets", 3300, 10, 0, 0, 200, 400000};
     const double threads = CompareThreads(large, engine);
-    std::printf("engine: set %.1fx, challenger n/a, two threads %.2fx, identical %s\n", set.ratio,
-                threads, identical ? "yes" : "no");
+    std::printf("engine: set %.1fx, challenger %.1fx, two threads %.2fx, identical %s\n", set.ratio,
+                challenger.ratio, threads, identical ? "yes" : "no");
     return identical ? 0 : 1;
 }
