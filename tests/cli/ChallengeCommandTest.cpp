@@ -41,12 +41,15 @@ TEST(ChallengeCommandTest, RunsTheChallengerJobAndPrintsItsReport) {
     EXPECT_TRUE(Contains(run.out, "└全平行世界試合数：1試合／1勝0敗／勝率100.000000％\n"));
 }
 
-TEST(ChallengeCommandTest, OptionsAreClampedLikeThePageWithANote) {
-    const CommandRun run =
-        Challenge({"--win-rate", "150", "--first-to", "0", "--per-week", "0", "--weeks", "1",
-                   "--worlds", "12345678901", "--threads", "1", "--name", "", "--help"});
+TEST(ChallengeCommandTest, HelpShowsThePageDefaults) {
+    const CommandRun run = Challenge({"--worlds", "abc", "--help"});
     EXPECT_EQ(run.status, 0) << "--help answers before any value is read";
+    for (const char* part : {"--per-week K", "(7)", "(52)", "(100000)", "(ケルナ)"}) {
+        EXPECT_TRUE(Contains(run.out, part)) << part;
+    }
+}
 
+TEST(ChallengeCommandTest, OptionsAreClampedLikeThePageWithANote) {
     const CommandRun clamped =
         Challenge({"--win-rate", "150", "--first-to", "0", "--per-week", "0", "--weeks", "1",
                    "--worlds", "3", "--name", "", "--threads", "2", "--seed", "1"});

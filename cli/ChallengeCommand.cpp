@@ -1,0 +1,103 @@
+#include "cli/ChallengeCommand.h"
+
+#include "cli/CliArguments.h"
+#include "cli/CliJobRun.h"
+#include "cli/CliValues.h"
+#include "jobs/CWorkData.h"
+#include "simulation/ChallengeWorkers.h"
+#include "simulation/ChallengerResults.h"
+#include "simulation/InputClamp.h"
+
+#include <filesystem>
+
+namespace {
+
+const std::vector<CliOption> kChallengeOptions = {
+    {"--win-rate"},      {"--first-to"}, {"--per-week"},    {"--weeks"},
+    {"--worlds"},        {"--name"},     {"--threads"},     {"--result-file"},
+    {"--output-folder"}, {"--seed"},     {"--help", false},
+};
+
+void WriteUsage(std::ostream& out, int defaultThreads) {
+    out << "usage: quorvane-cli challenge [options]\n"
+           "  --win-rate P            win rate of one game in percent, 0..100 (33)\n"
+           "  --first-to N            games needed to win a challenge, at least 1 (10)\n"
+           "  --per-week K            challenges a week, 1..999999999 (7)\n"
+           "  --weeks W               weeks before giving up, 1..999999999 (52)\n"
+           "  --worlds P              parallel worlds, 1..999999999 (100000)\n"
+           "  --name NAME             the challenger's name in the report (ケルナ)\n"
+           "  --threads T             worker threads, 1..999999999 ("
+        << defaultThreads
+        << ")\n"
+           "  --result-file NAME      append the report to NAME.txt (off; page name: result)\n"
+           "  --output-folder DIR     folder of the result file (the program's folder)\n"
+           "  --seed X                start the main worker's generator from X, 0..4294967295\n"
+           "                          (default: from the clock)\n"
+           "  --help                  show this text\n"
+           "Ctrl+C aborts the run (a report of the worlds so far when the main worker is already\n"
+           "waiting for the others); a second Ctrl+C ends at once.\n"
+           "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
+}
+
+int Fail(std::ostream& err, int defaultThreads) {
+    WriteUsage(err, defaultThreads);
+    return kExitBadCommandLine;
+}
+
+// A folder typed on the command line is relative to the current folder.
+std::u16string FromCurrentFolder(const std::u16string& folder) {
+    if (folder.empty()) {
+        return folder;
+    }
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    return error ? folder : absolute.u16string();
+}
+
+bool ReadChallengeOptions(CCliValueReader& reader, JobSnapshot& s) {
+    const bool ok = reader.WinRate("--win-rate", s.winRate) &&
+                    reader.FirstTo("--first-to", s.firstTo) &&
+                    reader.Int("--per-week", 1, kMaxFieldValue, s.challengesPerWeek) &&
+                    reader.Int("--weeks", 1, kMaxFieldValue, s.weeks) &&
+                    reader.Int("--worlds", 1, kMaxFieldValue, s.parallelWorlds) &&
+                    reader.Text("--name", s.challengerName) &&
+                    reader.Int("--threads", 1, kMaxFieldValue, s.threads) &&
+                    reader.Text("--result-file", s.resultFileName) &&
+                    reader.Text("--output-folder", s.outputFolder);
+    if (!ok) {
+        return false;
+    }
+    s.writeResultFile = reader.arguments.Has("--result-file") ? 1 : 0;
+    s.outputFolder = FromCurrentFolder(s.outputFolder);
+    if (s.threads > kMaxWorkerThreads) {
+        reader.err << "note: " << s.threads << " threads are run as " << kMaxWorkerThreads << "\n";
+    }
+    return true;
+}
+
+} // namespace
+
+int RunChallengeCommand(const std::vector<std::string>& args, std::ostream& out,
+                        std::ostream& err) {
+    JobSnapshot snapshot = SimulationPageDefaults();
+    CCliArguments arguments;
+    if (!arguments.Parse(args, kChallengeOptions, err)) {
+        return Fail(err, snapshot.threads);
+    }
+    if (arguments.Has("--help")) {
+        WriteUsage(out, snapshot.threads);
+        return kExitFinished;
+    }
+    if (!arguments.Free().empty()) {
+        err << "unexpected argument: " << arguments.Free().front() << "\n";
+        return Fail(err, snapshot.threads);
+    }
+    // The results outlive the job record, whose end waits for the workers that merge into them.
+    ChallengerResults results;
+    CWorkData job;
+    CCliValueReader reader(arguments, err);
+    if (!ReadChallengeOptions(reader, snapshot) || !ReadSeedOption(reader, job)) {
+        return Fail(err, SimulationPageDefaults().threads);
+    }
+    return RunJobToEnd(job, snapshot, ChallengerWorkers(results), out);
+}
