@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -199,4 +200,24 @@ TEST_F(CIniStoreTest, OneValuePerCall) {
     EXPECT_EQ(std::u16string(out.GetText()), u"12");
     EXPECT_EQ(ReadBytes("quorvane.ini"), "[Window]\nTab=0\nLeftPos=12\n");
     EXPECT_EQ(WriteProfileString(u"Window", u"Tab", u"a\r\nb", path.c_str()), -1);
+}
+
+TEST_F(CIniStoreTest, AnyContentLoadsAndAKeySetIsFoundAgain) {
+    const std::string alphabet = "[]=;\"' \t\r\nWindowLeftPos\xC3\xA9\x80\xFF";
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 200; ++round) {
+        std::string content(random() % 600, ' ');
+        for (char& c : content) {
+            c = random() % 4 == 0 ? static_cast<char>(random())
+                                  : alphabet[random() % alphabet.size()];
+        }
+        WriteBytes("q.ini", content);
+        CIniStore store;
+        ASSERT_EQ(store.Load(Path16("q.ini").c_str()), 0);
+        ASSERT_EQ(store.Set(u"Window", u"LeftPos", u"31"), 0);
+        ASSERT_EQ(store.Save(false), 0);
+        CIniStore again;
+        ASSERT_EQ(again.Load(Path16("q.ini").c_str()), 0);
+        ASSERT_EQ(Get(again, u"Window", u"LeftPos"), u"31") << "round " << round;
+    }
 }
