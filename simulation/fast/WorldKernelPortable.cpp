@@ -1,99 +1,79 @@
-// The world kernel every machine runs: each lane played on its own, one game after another, with
-// no branch per game; only the end of a world branches.
+// The world kernel every machine runs: plain code over the 16 lanes, one game of every lane per
+// step and no branch per game, which compilers can turn into whatever vectors the target has.
+// Only the end of a world branches.
 #include "simulation/fast/LcgJump.h"
 #include "simulation/fast/WorldLanes.h"
-
-#include <algorithm>
 
 namespace fast {
 
 namespace {
 
-struct LaneCounters {
-    uint32_t random;
-    int32_t worldsLeft, matchWins, matchLosses, gamesWon, gamesLost, challengesLost;
-    int32_t numberInWeek, week;
-};
-
-LaneCounters LoadLane(const WorldLaneState& s, int lane) {
-    return {s.random[lane],         s.worldsLeft[lane],   s.matchWins[lane],
-            s.matchLosses[lane],    s.gamesWon[lane],     s.gamesLost[lane],
-            s.challengesLost[lane], s.numberInWeek[lane], s.week[lane]};
-}
-
-void StoreLane(WorldLaneState& s, const LaneCounters& c, int lane) {
-    s.random[lane] = c.random;
-    s.worldsLeft[lane] = c.worldsLeft;
-    s.matchWins[lane] = c.matchWins;
-    s.matchLosses[lane] = c.matchLosses;
-    s.gamesWon[lane] = c.gamesWon;
-    s.gamesLost[lane] = c.gamesLost;
-    s.challengesLost[lane] = c.challengesLost;
-    s.numberInWeek[lane] = c.numberInWeek;
-    s.week[lane] = c.week;
-}
-
-// Plays one game and its consequences; returns 1 when the challenge it ended was won, -1 when
-// it ended the world by giving up, 0 otherwise.
-inline int32_t PlayGame(const WorldLaneRules& rules, LaneCounters& c) {
-    c.random = c.random * kLcgMultiplier + kLcgIncrement;
-    const int32_t won = ((c.random >> 16) & 0x7FFFu) < rules.threshold;
-    c.matchWins += won;
-    c.matchLosses += 1 - won;
-    const int32_t wonChallenge = c.matchWins >= rules.firstTo;
-    const int32_t lostChallenge = c.matchLosses >= rules.firstTo;
+// Plays one game in lane l; returns 1 when it won the lane's world, -1 when the lane gave up
+// with it, 0 otherwise.
+inline int32_t PlayGame(WorldLaneRules rules, WorldLaneState& s, int l) {
+    const uint32_t random = s.random[l] * kLcgMultiplier + kLcgIncrement;
+    s.random[l] = random;
+    const int32_t won = ((random >> 16) & 0x7FFFu) < rules.threshold;
+    const int32_t matchWins = s.matchWins[l] + won;
+    const int32_t matchLosses = s.matchLosses[l] + 1 - won;
+    const int32_t wonChallenge = matchWins >= rules.firstTo;
+    const int32_t lostChallenge = matchLosses >= rules.firstTo;
     const int32_t ended = wonChallenge | lostChallenge;
-    c.gamesWon += c.matchWins * ended;
-    c.gamesLost += c.matchLosses * ended;
-    c.matchWins *= 1 - ended;
-    c.matchLosses *= 1 - ended;
-    c.challengesLost += lostChallenge;
-    c.numberInWeek += lostChallenge;
-    const int32_t nextWeek = c.numberInWeek > rules.challengesPerWeek;
-    c.numberInWeek -= nextWeek * rules.challengesPerWeek;
-    c.week += nextWeek;
-    const int32_t gaveUp = c.week > rules.weeks;
-    return wonChallenge - gaveUp;
+    s.gamesWon[l] += matchWins * ended;
+    s.gamesLost[l] += matchLosses * ended;
+    s.matchWins[l] = matchWins * (1 - ended);
+    s.matchLosses[l] = matchLosses * (1 - ended);
+    s.challengesLost[l] += lostChallenge;
+    const int32_t number = s.numberInWeek[l] + lostChallenge;
+    const int32_t nextWeek = number > rules.challengesPerWeek;
+    s.numberInWeek[l] = number - nextWeek * rules.challengesPerWeek;
+    s.week[l] += nextWeek;
+    return wonChallenge - (s.week[l] > rules.weeks);
 }
 
-// Logs the finished world and starts the next one; the generator state carries on.
-void FinishWorld(LaneCounters& c, bool won, int lane, WorldLaneOutput& output) {
-    const int32_t w = won ? 1 : 0;
-    output.Append(lane, {c.challengesLost + w, c.gamesWon, c.gamesLost, w, c.week * w,
-                         c.challengesLost, c.numberInWeek * w});
-    LaneCounters next{};
-    next.random = c.random;
-    next.worldsLeft = c.worldsLeft - 1;
-    next.numberInWeek = 1;
-    next.week = 1;
-    c = next;
-}
-
-uint32_t PlayLane(const WorldLaneRules& rules, LaneCounters& c, int lane, WorldLaneOutput& output,
-                  uint32_t maxSteps) {
-    uint32_t step = 0;
-    while (step < maxSteps && c.worldsLeft > 0) {
-        ++step;
-        const int32_t outcome = PlayGame(rules, c);
-        if (outcome != 0) {
-            FinishWorld(c, outcome > 0, lane, output);
-        }
+// Logs lane l's finished world when it is within the lane's quota, and starts the next world.
+void FinishWorld(WorldLaneState& s, int l, int32_t won, WorldLaneOutput& output) {
+    if (s.worldsLeft[l] > 0) {
+        output.Append(l, {s.challengesLost[l] + won, s.gamesWon[l], s.gamesLost[l], won,
+                          s.week[l] * won, s.challengesLost[l], s.numberInWeek[l] * won});
+        --s.worldsLeft[l];
     }
-    return step;
+    s.gamesWon[l] = 0;
+    s.gamesLost[l] = 0;
+    s.challengesLost[l] = 0;
+    s.numberInWeek[l] = 1;
+    s.week[l] = 1;
 }
 
 } // namespace
 
 uint32_t PlayWorldLanesPortable(const WorldLaneRules& rules, WorldLaneState& state,
                                 WorldLaneOutput& output, uint32_t maxSteps) {
+    // A copy the compiler knows no store to the state can change.
+    const WorldLaneRules game = rules;
     output.count = 0;
-    uint32_t stepsPlayed = 0;
-    for (int lane = 0; lane < kLaneCount; ++lane) {
-        LaneCounters counters = LoadLane(state, lane);
-        stepsPlayed = std::max(stepsPlayed, PlayLane(rules, counters, lane, output, maxSteps));
-        StoreLane(state, counters, lane);
+    uint32_t step = 0;
+    while (step < maxSteps) {
+        ++step;
+        int32_t outcomes[kLaneCount];
+        int32_t anyEnded = 0;
+        for (int lane = 0; lane < kLaneCount; ++lane) {
+            outcomes[lane] = PlayGame(game, state, lane);
+            anyEnded |= outcomes[lane];
+        }
+        if (anyEnded == 0) {
+            continue;
+        }
+        for (int lane = 0; lane < kLaneCount; ++lane) {
+            if (outcomes[lane] != 0) {
+                FinishWorld(state, lane, outcomes[lane] > 0 ? 1 : 0, output);
+            }
+        }
+        if (WorldLanesFinished(state)) {
+            break;
+        }
     }
-    return stepsPlayed;
+    return step;
 }
 
 } // namespace fast
