@@ -1,0 +1,146 @@
+#include "cli/TallyCommand.h"
+
+#include "cli/CliArguments.h"
+#include "cli/CliJobRun.h"
+#include "cli/CliValues.h"
+#include "jobs/CWorkData.h"
+#include "platform/Utf8.h"
+#include "simulation/InputClamp.h"
+#include "tally/CModalMessage.h"
+#include "tally/TallyThreadProc.h"
+
+#include <unistd.h>
+
+namespace {
+
+const std::vector<CliOption> kTallyOptions = {
+    {"--subfolders", false}, {"--output-folder"}, {"--beside", false}, {"--name"},
+    {"--overwrite", false},  {"--min-games"},     {"--upper"},         {"--lower"},
+    {"--help", false},
+};
+
+const std::vector<std::string> kFieldWords = {"1p", "2p", "either"};
+
+void WriteUsage(std::ostream& out) {
+    out << "usage: quorvane-cli tally FOLDER [options]\n"
+           "  FOLDER                  folder searched for replay files (.prd)\n"
+           "  --subfolders            search its subfolders too; rows sorted by date (off)\n"
+           "  --output-folder DIR     folder of the sheet (the current folder)\n"
+           "  --beside                put the sheet into FOLDER instead\n"
+           "  --name NAME             sheet name without .csv (Marel)\n"
+           "  --overwrite             replace a sheet of the same name (off: NAME(1).csv, ...)\n"
+           "  --min-games G           games a match needs to count, 1..999999999 (5)\n"
+           "  --upper 1p|2p|either:PATTERN   upper player-name filter (off)\n"
+           "  --lower 1p|2p|either:PATTERN   lower player-name filter (off)\n"
+           "                          PATTERN is a regular expression matched against the whole\n"
+           "                          name, e.g. 1p:SOLBA|VENTE\n"
+           "  --help                  show this text\n"
+           "Ctrl+C aborts the run; a second Ctrl+C ends at once.\n"
+           "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
+}
+
+int Fail(std::ostream& err) {
+    WriteUsage(err);
+    return kExitBadCommandLine;
+}
+
+// The message box of the window, as a message on the error stream.
+class CStreamMessage : public CModalMessage {
+public:
+    explicit CStreamMessage(std::ostream& err) : err(err) {}
+    void Show(const char16_t* text) override {
+        std::u16string lines(text);
+        for (size_t at = lines.find(u"\r\n"); at != std::u16string::npos;
+             at = lines.find(u"\r\n", at)) {
+            lines.erase(at, 1);
+        }
+        err << Utf16ToUtf8(lines) << "\n" << std::flush;
+    }
+
+private:
+    std::ostream& err;
+};
+
+// A folder typed on the command line is relative to the current folder; none is that folder.
+std::u16string FromCurrentFolder(const std::string& folder) {
+    char buffer[4096];
+    if ((!folder.empty() && folder[0] == '/') || getcwd(buffer, sizeof buffer) == nullptr) {
+        return Utf8ToUtf16(folder);
+    }
+    return Utf8ToUtf16(folder.empty() ? std::string(buffer) : std::string(buffer) + "/" + folder);
+}
+
+// --upper / --lower FIELD:PATTERN switches that filter on.
+bool ReadFilter(CCliValueReader& reader, const std::string& name, int& enabled, int& field,
+                std::u16string& pattern) {
+    auto text = reader.arguments.Value(name);
+    if (!text) {
+        return true;
+    }
+    const size_t colon = text->find(':');
+    for (size_t i = 0; colon != std::string::npos && i < kFieldWords.size(); ++i) {
+        if (text->compare(0, colon, kFieldWords[i]) == 0) {
+            enabled = 1;
+            field = static_cast<int>(i);
+            pattern = Utf8ToUtf16(text->substr(colon + 1));
+            if (pattern.size() > 255) {
+                pattern.resize(255);
+                reader.err << "note: " << name << " pattern was cut to its first 255 characters\n";
+            }
+            return true;
+        }
+    }
+    reader.err << "option " << name << " needs 1p:PATTERN, 2p:PATTERN or either:PATTERN, not \""
+               << *text << "\"\n";
+    return false;
+}
+
+bool ReadOutputOptions(CCliValueReader& reader, JobSnapshot& s) {
+    const CCliArguments& arguments = reader.arguments;
+    if (arguments.Has("--beside") && arguments.Has("--output-folder")) {
+        reader.err << "options --beside and --output-folder exclude each other\n";
+        return false;
+    }
+    s.outputBesideReplays = arguments.Has("--beside") ? 1 : 0;
+    s.tallyOutputFolder = FromCurrentFolder(arguments.Value("--output-folder").value_or(""));
+    s.overwrite = arguments.Has("--overwrite") ? 1 : 0;
+    return reader.Text("--name", s.tallyOutputName);
+}
+
+bool ReadTallyOptions(CCliValueReader& reader, JobSnapshot& s) {
+    const std::vector<std::string>& free = reader.arguments.Free();
+    if (free.size() != 1) {
+        reader.err << (free.empty() ? "the folder to tally is missing"
+                                    : "unexpected argument: " + free[1])
+                   << "\n";
+        return false;
+    }
+    s.tallyFolder = FromCurrentFolder(free[0]);
+    s.includeSubfolders = reader.arguments.Has("--subfolders") ? 1 : 0;
+    return ReadOutputOptions(reader, s) &&
+           reader.Int("--min-games", 1, kMaxFieldValue, s.minGames) &&
+           ReadFilter(reader, "--upper", s.upperFilterEnabled, s.upperFilterField,
+                      s.upperPattern) &&
+           ReadFilter(reader, "--lower", s.lowerFilterEnabled, s.lowerFilterField, s.lowerPattern);
+}
+
+} // namespace
+
+int RunTallyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CCliArguments arguments;
+    if (!arguments.Parse(args, kTallyOptions, err)) {
+        return Fail(err);
+    }
+    if (arguments.Has("--help")) {
+        WriteUsage(out);
+        return kExitFinished;
+    }
+    JobSnapshot snapshot;
+    CCliValueReader reader(arguments, err);
+    if (!ReadTallyOptions(reader, snapshot)) {
+        return Fail(err);
+    }
+    CStreamMessage messages(err);
+    CWorkData job;
+    return RunJobToEnd(job, snapshot, TallyJobWorkers(&messages), out);
+}
