@@ -97,7 +97,7 @@ bool SameResults(const ChallengerResults& a, const ChallengerResults& b) {
 Comparison Report(const char* kind, const char* name, const Timed& slow, const Timed& quick,
                   fast::EngineKind engine, bool identical) {
     const double ratio = quick.GamesPerSecond() / slow.GamesPerSecond();
-    std::printf("%-10s %-44s reference %6.3f, %s %6.3f G games/s: %5.1fx, identical %s\n", kind,
+    std::printf("%-10s %-52s reference %6.3f, %s %6.3f G games/s: %5.1fx, identical %s\n", kind,
                 name, slow.GamesPerSecond() / 1e9, fast::EngineName(engine),
                 quick.GamesPerSecond() / 1e9, ratio, identical ? "yes" : "no");
     return {ratio, identical};
@@ -139,12 +139,18 @@ Comparison CompareChallengerEngines(fast::EngineKind engine) {
                   fastTimed, engine, SameResults(reference, quick));
 }
 
+struct ThreadRun {
+    Timed wall;
+    double processorSeconds = 0;
+};
+
 // The run split between `threads` workers as a job splits it, each merging under the job lock
-// and passing its gate; wall time.
-Timed TimeThreads(const SetBenchCase& c, int threads, fast::EngineKind engine) {
+// and passing its gate.
+ThreadRun TimeThreads(const SetBenchCase& c, int threads, fast::EngineKind engine) {
     CWorkData job;
     SetSimResults shared;
     std::vector<std::thread> workers;
+    const double processorStart = ProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (int index = 0; index < threads; ++index) {
         workers.emplace_back([&, index] {
@@ -161,16 +167,21 @@ Timed TimeThreads(const SetBenchCase& c, int threads, fast::EngineKind engine) {
         worker.join();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return {elapsed.count(), GamesIn(shared)};
+    return {{elapsed.count(), GamesIn(shared)}, ProcessorSeconds() - processorStart};
 }
 
+// The wall-time ratio, which needs two idle cores to show, and the processor-time one: two
+// threads that each keep their one-thread speed per processor second give 2.00x on two cores.
 double CompareThreads(const SetBenchCase& c, fast::EngineKind engine) {
-    const Timed one = TimeThreads(c, 1, engine);
-    const Timed two = TimeThreads(c, 2, engine);
-    const double ratio = two.GamesPerSecond() / one.GamesPerSecond();
-    std::printf("%-10s %-44s %s on 1 thread %6.3f, on 2 threads %6.3f G games/s (wall): %.2fx\n",
-                "threads", c.name, fast::EngineName(engine), one.GamesPerSecond() / 1e9,
-                two.GamesPerSecond() / 1e9, ratio);
+    const ThreadRun one = TimeThreads(c, 1, engine);
+    const ThreadRun two = TimeThreads(c, 2, engine);
+    const double ratio = two.wall.GamesPerSecond() / one.wall.GamesPerSecond();
+    const double perProcessorSecond = (static_cast<double>(two.wall.games) / two.processorSeconds) /
+                                      (static_cast<double>(one.wall.games) / one.processorSeconds);
+    std::printf("%-10s %-52s %s on 1 thread %6.3f, on 2 threads %6.3f G games/s (wall): %.2fx; "
+                "by processor time %.2fx\n",
+                "threads", c.name, fast::EngineName(engine), one.wall.GamesPerSecond() / 1e9,
+                two.wall.GamesPerSecond() / 1e9, ratio, 2 * perProcessorSecond);
     return ratio;
 }
 
