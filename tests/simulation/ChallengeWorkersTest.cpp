@@ -4,11 +4,13 @@
 #include "jobs/CWorkData.h"
 #include "simulation/ChallengerResults.h"
 
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -141,6 +143,62 @@ TEST_F(ChallengeWorkersTest, AbortInTheOwnShareGivesNoReport) {
                         0),
               0u);
     EXPECT_FALSE(Contains(log, u"平行世界"));
+}
+
+// The main worker finishes its share while the extra worker has not even started: the launcher
+// is held in its 1 ms pause between the two until the waiting line shows, and that line presses
+// the abort button.
+class AbortWhileWaitingPane : public CMemoryLogPane {
+public:
+    explicit AbortWhileWaitingPane(CWorkData& job) : job(job) {}
+
+    void WaitForAbort() {
+        std::unique_lock lock(mutex);
+        pressed.wait(lock, [this] { return aborted; });
+    }
+
+protected:
+    void OnTextChanged(const std::u16string& text) override {
+        if (text.find(u"あとちょっとだよー！") != std::u16string::npos) {
+            job.abortRequested.store(1);
+            std::lock_guard lock(mutex);
+            aborted = true;
+            pressed.notify_all();
+        }
+    }
+
+private:
+    CWorkData& job;
+    std::mutex mutex;
+    std::condition_variable pressed;
+    bool aborted = false;
+};
+
+TEST_F(ChallengeWorkersTest, AbortWhileWaitingGivesAProvisionalReport) {
+    clock.SetReadStep(501); // every gate opens, so the extra worker stops at its first one
+    AbortWhileWaitingPane pane(job);
+    clock.onSleep = [&pane](int sleeps) {
+        if (sleeps == 1) {
+            pane.WaitForAbort();
+        }
+    };
+    values.multiThread = 1;
+    values.threads = 2;
+    values.winRate = 0;
+    values.challengesPerWeek = 1;
+    values.weeks = 1;
+    values.parallelWorlds = 2;
+
+    const std::u16string log = Run(pane);
+    EXPECT_NE(log.find(u"∩（＞ヮ＜）q＜あとちょっとだよー！　\r\n"
+                       u"∩（＞ヮ＜）q＜中止して暫定結果を出すよー！　\r\n"
+                       u"∩（＞ヮ＜）q＜おわったよー！ （"),
+              std::u16string::npos);
+    // Only the main worker's world was merged; the other counts among those that gave up.
+    EXPECT_NE(log.find(u"├0個の平行世界で、ルペリさんがアイドルデビューしました\r\n"
+                       u"｜（2個の平行世界のケルナは、1回の挑戦であきらめました）\r\n"),
+              std::u16string::npos);
+    EXPECT_NE(log.find(u"└全平行世界試合数：1試合／0勝1敗／勝率0.000000％"), std::u16string::npos);
 }
 
 class ChallengeResultFileTest : public ChallengeWorkersTest {
