@@ -1,8 +1,7 @@
 #pragma once
-// The shared results of a challenger run, kept as aggregates so that memory
-// does not grow with the number of worlds: per-world sums, the extremes and sum
-// of the winning challenge number, and a histogram of the week of the win keyed
-// by the weeks that occurred.
+// The shared results of a challenger run, kept as aggregates so that memory does not grow with
+// the number of worlds: per-world sums, the extremes and sum of the winning challenge number, and
+// a histogram of the week of the win keyed by the weeks that occurred.
 #include "simulation/WorldRecord.h"
 
 #include <cstdint>
@@ -10,8 +9,8 @@
 
 class ChallengerResults {
 public:
-    // Adds one finished world; K turns its week and number within the week into
-    // the overall number of the winning challenge.
+    // Adds one finished world; K turns its week and number within the week into the overall
+    // number of the winning challenge.
     void AddWorld(const WorldRecord& world, int32_t challengesPerWeek);
     void RemoveAll();
 
@@ -25,13 +24,12 @@ public:
     // Week of the first and last win among the worlds, -1 when no world won.
     int32_t FirstWinWeek() const;
     int32_t LastWinWeek() const;
-    // Smallest, largest and truncated mean overall number of a winning challenge;
-    // -1, -1 and 0 when no world won.
+    // Smallest, largest and truncated mean overall number of a winning challenge; -1, -1 and 0
+    // when no world won.
     int64_t MinWinningChallenge() const { return worldsWon ? minWinningChallenge : -1; }
     int64_t MaxWinningChallenge() const { return worldsWon ? maxWinningChallenge : -1; }
     int64_t AverageWinningChallenge() const;
-    // Worlds won per week of the win, in week order; only weeks with a win
-    // appear.
+    // Worlds won per week of the win, in week order; only weeks with a win appear.
     const std::map<int32_t, uint64_t>& WinsByWeek() const { return winsByWeek; }
 
 private:
