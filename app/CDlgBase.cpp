@@ -1,0 +1,169 @@
+#include "app/CDlgBase.h"
+
+#include "app/CDlgDD.h"
+#include "app/CDlgWC.h"
+#include "app/CTabSP.h"
+#include "app/DialogUnits.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kWindowWidthUnits = 447;
+constexpr int kWindowHeightUnits = 379;
+constexpr int kTabX = 5, kTabY = 5, kTabWidth = 437, kTabHeight = 367;
+constexpr int kJobEndPollMs = 20;
+constexpr int kPositionSaveDelayMs = 200;
+
+} // namespace
+
+CDlgBase::CDlgBase() {
+    setWindowTitle(QStringLiteral("Quorvane ver1.10"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(PageFont());
+    DialogUnits units(PageFont());
+    setFixedSize(units.ToPixelsX(kWindowWidthUnits), units.ToPixelsY(kWindowHeightUnits));
+    settings.RestoreWindowPosition(*this);
+    minimizeOptions = settings.ReadOptions();
+
+    tabs = new CTabSP(this);
+    tabs->setObjectName(QStringLiteral("1218"));
+    tabs->setGeometry(units.ToPixels(kTabX, kTabY, kTabWidth, kTabHeight));
+    simulationPage = new CDlgDD(*this, nullptr);
+    tallyPage = new CDlgWC(*this, nullptr);
+    tabs->addTab(simulationPage, QStringLiteral("簡易シミュレーション"));
+    tabs->addTab(tallyPage, QStringLiteral("録画ファイルから勝敗を集計する"));
+    simulationPage->RestoreSettings(settings);
+    tallyPage->RestoreSettings(settings);
+    settings.RestoreTab(*this);
+
+    jobEndPoll.setInterval(kJobEndPollMs);
+    connect(&jobEndPoll, &QTimer::timeout, this, [this] { CloseWhenJobEnded(); });
+    positionSave.setSingleShot(true);
+    positionSave.setInterval(kPositionSaveDelayMs);
+    connect(&positionSave, &QTimer::timeout, this,
+            [this] { settings.SaveWindowPosition(*this, true); });
+    qApp->installEventFilter(this);
+    initialised = true;
+}
+
+CDlgBase::~CDlgBase() {
+    qApp->removeEventFilter(this);
+    WaitForJobEndPumpingEvents();
+    SaveOnClose();
+}
+
+void CDlgBase::WaitForJobEndPumpingEvents() {
+    // Destroyed without a close (the close waits by itself): the workers still need this thread
+    // for their log appends until the job has ended.
+    if (!IsBusy())
+        return;
+    RequestAbort();
+    while (IsBusy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kJobEndPollMs);
+}
+
+void CDlgBase::SelectTab(int index) {
+    if (index >= 0 && index < tabs->count())
+        tabs->setCurrentIndex(index);
+    ShowSelectedPage();
+}
+
+void CDlgBase::ShowSelectedPage() {
+    // The tab widget shows the current page itself; keep focus inside the visible page.
+    QWidget* page = tabs->currentWidget();
+    if (page && isVisible() && !page->isAncestorOf(QApplication::focusWidget()))
+        page->setFocus();
+}
+
+void CDlgBase::NextTab() {
+    int next = tabs->currentIndex() + 1;
+    SelectTab(next < tabs->count() ? next : 0);
+}
+
+void CDlgBase::PreviousTab() {
+    int previous = tabs->currentIndex() - 1;
+    SelectTab(previous < 0 ? tabs->count() - 1 : previous);
+}
+
+int CDlgBase::GetSelectedTab() const {
+    return tabs->currentIndex();
+}
+
+int CDlgBase::StartPageJob(PageJob kind, CLogPane& logPane) {
+    // A refused start leaves the pages as they are: they are read only for a job that starts.
+    if (IsBusy())
+        return -1;
+    JobSnapshot snapshot;
+    simulationPage->TakeSnapshot(snapshot);
+    tallyPage->TakeSnapshot(snapshot);
+    return LaunchPageJob(kind, jobRecord, results, snapshot, logPane);
+}
+
+void CDlgBase::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (initialised)
+        positionSave.start();
+}
+
+void CDlgBase::closeEvent(QCloseEvent* event) {
+    if (IsBusy()) {
+        // Workers may be waiting for this thread in a log append: never wait for them here.
+        RequestAbort();
+        jobEndPoll.start();
+        event->ignore();
+        return;
+    }
+    SaveOnClose();
+    event->accept();
+}
+
+void CDlgBase::CloseWhenJobEnded() {
+    if (IsBusy())
+        return;
+    jobEndPoll.stop();
+    close();
+}
+
+void CDlgBase::SaveOnClose() {
+    if (saved)
+        return;
+    saved = true;
+    positionSave.stop();
+    settings.SaveTab(GetSelectedTab());
+    settings.SaveWindowPosition(*this, false);
+    simulationPage->SaveSettings(settings);
+    tallyPage->SaveSettings(settings);
+}
+
+bool CDlgBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        return HandleKey(watched, static_cast<const QKeyEvent&>(*event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return false;
+    auto* firstTarget = qobject_cast<QWidget*>(lastKeyTarget);
+    if (&key == lastKey && firstTarget && widget->isAncestorOf(firstTarget))
+        return false;
+    lastKey = &key;
+    lastKeyTarget = widget;
+    if (key.key() == Qt::Key_Escape)
+        return true;
+    bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget) ||
+                  widget == simulationPage || widget == tallyPage;
+    if (onPage && (key.modifiers() & Qt::ControlModifier)) {
+        if (key.key() == Qt::Key_Left)
+            PreviousTab();
+        else if (key.key() == Qt::Key_Right)
+            NextTab();
+    }
+    return false;
+}

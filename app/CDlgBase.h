@@ -1,0 +1,64 @@
+#pragma once
+// The main window: the tab control with the simulation and tally pages, the job record they
+// share, and the settings file. Enter and Escape never close it; Ctrl+Left and Ctrl+Right on a
+// page switch tabs. Closing while a job runs aborts the job and closes once it has ended.
+#include "app/CFileINI.h"
+#include "app/JobLauncher.h"
+#include "jobs/CWorkData.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class CDlgDD;
+class CDlgWC;
+class CLogPane;
+class CTabSP;
+
+class CDlgBase : public QWidget {
+public:
+    CDlgBase();
+    ~CDlgBase() override;
+
+    void SelectTab(int index);
+    void ShowSelectedPage();
+    void NextTab();
+    void PreviousTab();
+    int GetSelectedTab() const;
+
+    // The busy check, the snapshot of both pages and the start of the job's workers; 0 when
+    // started, -1 when refused because a job runs.
+    int StartPageJob(PageJob kind, CLogPane& logPane);
+    void RequestAbort() { jobRecord.abortRequested.store(1); }
+    bool IsBusy() const { return jobRecord.busy.load() != 0; }
+
+    CDlgDD& GetSimulationPage() const { return *simulationPage; }
+    CDlgWC& GetTallyPage() const { return *tallyPage; }
+    CWorkData& GetJobRecord() { return jobRecord; }
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool HandleKey(QObject* watched, const QKeyEvent& key);
+    void SaveOnClose();
+    void CloseWhenJobEnded();
+    void WaitForJobEndPumpingEvents();
+
+    CFileINI settings;
+    JobResults results;
+    CWorkData jobRecord;
+    MinimizeOptions minimizeOptions;
+    CTabSP* tabs = nullptr;
+    CDlgDD* simulationPage = nullptr;
+    CDlgWC* tallyPage = nullptr;
+    QTimer jobEndPoll;
+    // A drag moves the window many times; its position is written once the moves pause.
+    QTimer positionSave;
+    // A key press travels up the parents that ignore it; it is handled for its first one only.
+    const QEvent* lastKey = nullptr;
+    QObject* lastKeyTarget = nullptr;
+    bool initialised = false;
+    bool saved = false;
+};

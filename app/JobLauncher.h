@@ -1,0 +1,20 @@
+#pragma once
+// Starts the job a page button asks for, with the workers of its kind.
+#include "simulation/ChallengerResults.h"
+#include "simulation/SetSimResults.h"
+
+class CLogPane;
+class CWorkData;
+struct JobSnapshot;
+
+enum class PageJob { SetSimulation, Challenger, Sweep, Tally };
+
+// The shared results the simulation workers merge into; they outlive the job record.
+struct JobResults {
+    SetSimResults sets;
+    ChallengerResults challenger;
+};
+
+// 0 when started, -1 when refused (a job runs) or when the kind has no workers yet.
+int LaunchPageJob(PageJob kind, CWorkData& jobRecord, JobResults& results,
+                  const JobSnapshot& snapshot, CLogPane& logPane);
