@@ -1,0 +1,163 @@
+// Replay tally throughput: a generated tree of replay files tallied by the real job, against a
+// minimal open/read/close loop over the same files, measured in one run.
+#include "foundation/CCharArrayW.h"
+#include "foundation/CCharW.h"
+#include "foundation/CFileSP.h"
+#include "foundation/CMemoryLogPane.h"
+#include "foundation/FileOpen.h"
+#include "foundation/FindFiles.h"
+#include "jobs/CWorkData.h"
+#include "platform/Utf8.h"
+#include "tally/CPrdInfo.h"
+#include "tally/ReadPrdInfo.h"
+#include "tally/SheetLines.h"
+#include "tally/TallyThreadProc.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 50000;
+constexpr int kFolders = 100;
+constexpr int kHeadBytes = 112;
+constexpr int kReplayBytes = 4096;
+
+// A replay head with a random date, score and pair of players, followed by game data.
+std::string MakeReplay(std::mt19937& random) {
+    std::string bytes(kReplayBytes, '\0');
+    bytes[0] = 'S';
+    bytes[1] = 'P';
+    const int limits[6] = {25, 12, 28, 24, 60, 60};
+    for (int i = 0; i < 6; ++i) {
+        bytes[8 + i] = static_cast<char>(random() % limits[i] + (i == 1 || i == 2 ? 1 : 0));
+    }
+    bytes[16] = static_cast<char>(random() % 4);
+    bytes[18] = static_cast<char>(random() % 4);
+    const std::string name1 = "PLAYER" + std::to_string(random() % 37);
+    const std::string name2 = "RIVAL" + std::to_string(random() % 53);
+    bytes.replace(80, name1.size(), name1);
+    bytes.replace(96, name2.size(), name2);
+    return bytes;
+}
+
+std::vector<std::string> GenerateTree(const fs::path& root) {
+    std::vector<std::string> paths;
+    std::mt19937 random(20261215);
+    for (int i = 0; i < kFiles; ++i) {
+        const fs::path folder = root / ("week" + std::to_string(i % kFolders));
+        fs::create_directories(folder);
+        const std::string path = (folder / ("match" + std::to_string(i) + ".prd")).string();
+        FILE* file = std::fopen(path.c_str(), "wb");
+        const std::string bytes = MakeReplay(random);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The least a tally must do per file: open it, read its head, close it.
+double MinimalLoopRate(const std::vector<std::string>& paths) {
+    const auto start = std::chrono::steady_clock::now();
+    unsigned char head[kHeadBytes];
+    long long total = 0;
+    for (const std::string& path : paths) {
+        const int fd = open(path.c_str(), O_RDONLY);
+        total += read(fd, head, sizeof head);
+        close(fd);
+    }
+    const double seconds = Seconds(start);
+    if (total != static_cast<long long>(paths.size()) * kHeadBytes) {
+        std::fprintf(stderr, "minimal loop read %lld bytes\n", total);
+    }
+    return static_cast<double>(paths.size()) / seconds;
+}
+
+// The same loop through the file class, as the replay reader opens and reads.
+double FileClassLoopRate(const std::vector<std::u16string>& paths) {
+    const auto start = std::chrono::steady_clock::now();
+    unsigned char head[kHeadBytes];
+    for (const std::u16string& path : paths) {
+        CFileSP file;
+        int32_t status = 0;
+        if (OpenRead(file, path.c_str(), status) >= 0) {
+            file.Read(head, sizeof head);
+        }
+    }
+    return static_cast<double>(paths.size()) / Seconds(start);
+}
+
+// Seconds that sorting and numbering the rows of every replay takes, listed as the tally does.
+double SortSeconds(const fs::path& root) {
+    CCharArrayW files;
+    FindFiles(files, Utf8ToUtf16(root.string()).c_str(), u"*", 1, SearchCollect::FilePaths, nullptr,
+              nullptr, nullptr, u".prd", 0, 0, nullptr);
+    CCharArrayW rows;
+    CCharW errors;
+    CCharW path;
+    CCharW row;
+    for (int i = 0; i < files.GetCount(); ++i) {
+        path.SetText(files.GetAt(i));
+        CPrdInfo info;
+        if (ReadPrdInfo(path, info, errors)) {
+            BuildTallyRow(row, info, path.GetText(), kRankMarker);
+            rows.Add(row.GetText());
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    rows.SortAndNumber();
+    return Seconds(start);
+}
+
+double TallyRate(const fs::path& root, int minGames) {
+    JobSnapshot values;
+    values.tallyFolder = Utf8ToUtf16(root.string());
+    values.tallyOutputFolder = Utf8ToUtf16((root / "out").string());
+    values.includeSubfolders = 1;
+    values.overwrite = 1;
+    values.minGames = minGames;
+    CMemoryLogPane pane;
+    CWorkData job;
+    const auto start = std::chrono::steady_clock::now();
+    StartJob(job, values, &pane, TallyJobWorkers(nullptr));
+    job.workers.WaitForAll();
+    const double seconds = Seconds(start);
+    std::printf("%s\n\n", Utf16ToUtf8(pane.GetAllText()).c_str());
+    return kFiles / seconds;
+}
+
+} // namespace
+
+int main() {
+    const fs::path root = fs::temp_directory_path() / ("tally-bench-" + std::to_string(getpid()));
+    std::printf("generating %d replay files in %d folders under %s\n", kFiles, kFolders,
+                root.c_str());
+    const std::vector<std::string> paths = GenerateTree(root);
+    std::vector<std::u16string> widePaths;
+    for (const std::string& path : paths) {
+        widePaths.push_back(Utf8ToUtf16(path));
+    }
+    MinimalLoopRate(paths); // the same warm cache for every measurement
+    const double minimal = MinimalLoopRate(paths);
+    const double tally = TallyRate(root, 1);
+    std::printf("file class open/read/close loop: %.0f files/s\n", FileClassLoopRate(widePaths));
+    std::printf("sorting and numbering %d rows: %.2f s\n", kFiles, SortSeconds(root));
+    fs::remove_all(root);
+    std::printf("tally: %.0f files/s, minimal loop %.0f files/s, ratio %.2f\n", tally, minimal,
+                tally / minimal);
+    return 0;
+}
