@@ -7,6 +7,7 @@
 #include "support/ReplayBytes.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -268,6 +269,19 @@ TEST_F(TallyThreadProcTest, ShowsProgressFromTheEleventhReplay) {
         }
         EXPECT_EQ(progress, c.progress) << c.files << " files";
     }
+}
+
+TEST_F(TallyThreadProcTest, TheFoundAndSavedLinesReplaceTheProgressLines) {
+    for (int i = 0; i < 45; ++i) {
+        AddReplay(std::to_string(i) + ".prd", Match("A", 1, "B", 0));
+    }
+    EXPECT_EQ(RunTally(), Lines({kStart, u"45個の録画ファイルを発見したよー！" + kFace,
+                                 Sheet() + u"を保存したよー！" + kFace, kFinish}));
+    const auto wrote = [this](const std::u16string& line) {
+        return std::find(pane.written.begin(), pane.written.end(), line) != pane.written.end();
+    };
+    EXPECT_TRUE(wrote(u"ファイルの検索中：40"));
+    EXPECT_TRUE(wrote(u"（≧ヮ≦）がんばってるよー！：40/45"));
 }
 
 TEST_F(TallyThreadProcTest, TheSkipSummaryReplacesTheLastProgressLine) {
