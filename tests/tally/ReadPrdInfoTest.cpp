@@ -52,6 +52,8 @@ TEST_F(ReadPrdInfoTest, PutsTheReasonDirectlyBehindThePath) {
     WriteBytes(folder.Make("short.prd"), shortHead);
     WriteBytes(folder.Make("foreign.prd"), foreign);
     WriteBytes(folder.Make("date.prd"), MakeReplayBytes(badDate));
+    WriteBytes(folder.Make("huge.prd"), MakeReplayBytes(ReplayFacts{}));
+    std::filesystem::resize_file(folder.Path() + "/huge.prd", 262144001); // sparse
     std::filesystem::create_directories(folder.Path() + "/folder.prd");
     ASSERT_EQ(mkfifo(folder.Make("fifo.prd").c_str(), 0600), 0);
 
@@ -61,6 +63,7 @@ TEST_F(ReadPrdInfoTest, PutsTheReasonDirectlyBehindThePath) {
     };
     const Case cases[] = {
         {"missing.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q"},
+        {"huge.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q"}, // above the file class's limit
         {"folder.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q"},
         {"fifo.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q"}, // must not wait for a writer
         {"short.prd", u"は読み込めなかったよー！ ＞∩（＞ヮ＜）q"},
