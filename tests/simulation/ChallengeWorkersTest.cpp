@@ -185,7 +185,8 @@ TEST_F(ChallengeWorkersTest, AbortWhileWaitingGivesAProvisionalReport) {
     values.multiThread = 1;
     values.threads = 2;
     values.winRate = 0;
-    values.challengesPerWeek = 1;
+    // Each world is 10000 games, more than any engine plays between two gates.
+    values.challengesPerWeek = 1000;
     values.weeks = 1;
     values.parallelWorlds = 2;
 
@@ -196,9 +197,10 @@ TEST_F(ChallengeWorkersTest, AbortWhileWaitingGivesAProvisionalReport) {
               std::u16string::npos);
     // Only the main worker's world was merged; the other counts among those that gave up.
     EXPECT_NE(log.find(u"├0個の平行世界で、ルペリさんがアイドルデビューしました\r\n"
-                       u"｜（2個の平行世界のケルナは、1回の挑戦であきらめました）\r\n"),
+                       u"｜（2個の平行世界のケルナは、1000回の挑戦であきらめました）\r\n"),
               std::u16string::npos);
-    EXPECT_NE(log.find(u"└全平行世界試合数：1試合／0勝1敗／勝率0.000000％"), std::u16string::npos);
+    EXPECT_NE(log.find(u"└全平行世界試合数：1000試合／0勝1000敗／勝率0.000000％"),
+              std::u16string::npos);
 }
 
 class ChallengeResultFileTest : public ChallengeWorkersTest {
