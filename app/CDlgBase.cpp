@@ -150,8 +150,9 @@ bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != this && !isAncestorOf(widget)))
         return false;
-    auto* firstTarget = qobject_cast<QWidget*>(lastKeyTarget);
-    if (&key == lastKey && firstTarget && widget->isAncestorOf(firstTarget))
+    QWidget* firstTarget = lastKeyTarget;
+    if (&key == lastKey && firstTarget && widget != firstTarget &&
+        widget->isAncestorOf(firstTarget))
         return false;
     lastKey = &key;
     lastKeyTarget = widget;

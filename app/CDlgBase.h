@@ -6,6 +6,7 @@
 #include "app/JobLauncher.h"
 #include "jobs/CWorkData.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -58,7 +59,7 @@ private:
     QTimer positionSave;
     // A key press travels up the parents that ignore it; it is handled for its first one only.
     const QEvent* lastKey = nullptr;
-    QObject* lastKeyTarget = nullptr;
+    QPointer<QWidget> lastKeyTarget;
     bool initialised = false;
     bool saved = false;
 };

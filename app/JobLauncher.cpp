@@ -3,6 +3,7 @@
 #include "jobs/StartJob.h"
 #include "simulation/ChallengeWorkers.h"
 #include "simulation/SetWorkers.h"
+#include "simulation/SweepWorkers.h"
 
 int LaunchPageJob(PageJob kind, CWorkData& jobRecord, JobResults& results,
                   const JobSnapshot& snapshot, CLogPane& logPane) {
@@ -12,6 +13,7 @@ int LaunchPageJob(PageJob kind, CWorkData& jobRecord, JobResults& results,
     case PageJob::Challenger:
         return StartJob(jobRecord, snapshot, &logPane, ChallengerWorkers(results.challenger));
     case PageJob::Sweep:
+        return StartJob(jobRecord, snapshot, &logPane, SweepWorkers(results.sets));
     case PageJob::Tally:
         break;
     }

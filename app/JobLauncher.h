@@ -15,6 +15,6 @@ struct JobResults {
     ChallengerResults challenger;
 };
 
-// 0 when started, -1 when refused (a job runs) or when the kind has no workers yet.
+// 0 when started, -1 when refused because a job runs. The tally's workers join with its page.
 int LaunchPageJob(PageJob kind, CWorkData& jobRecord, JobResults& results,
                   const JobSnapshot& snapshot, CLogPane& logPane);

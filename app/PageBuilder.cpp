@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kLabelGapUnits = 2;
 constexpr int kSpinWidthUnits = 9;
+constexpr int kLabelMarginUnits = 3;
+constexpr double kSmallestPointSize = 7.0;
 
 QString Text(const char16_t* text) {
     return text ? QString::fromUtf16(text) : QString();
@@ -65,11 +67,22 @@ QRect ControlRect(QWidget* widget, const ControlSpec& spec, const DialogUnits& u
     return rect;
 }
 
+// The layout was drawn for a narrower font: a text that does not fit its room is set a little
+// smaller rather than cut.
+void ShrinkToFit(QWidget* widget, int room) {
+    QFont font = widget->font();
+    while (widget->sizeHint().width() > room && font.pointSizeF() > kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        widget->setFont(font);
+    }
+}
+
 void AddLabels(QWidget* page, const ControlSpec& spec, const QRect& rect,
                const DialogUnits& units) {
     int gap = units.ToPixelsX(kLabelGapUnits);
     if (HasLabelBefore(spec)) {
         auto* label = new QLabel(Text(spec.text), page);
+        ShrinkToFit(label, rect.left() - gap - units.ToPixelsX(kLabelMarginUnits));
         int width = label->sizeHint().width();
         label->setGeometry(rect.left() - gap - width, rect.top(), width, rect.height());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -115,6 +128,8 @@ std::map<int, QWidget*> BuildPage(QWidget* page, const PageTable& table, const D
         QWidget* widget = MakeControl(page, spec);
         QRect rect = ControlRect(widget, spec, units);
         widget->setGeometry(rect);
+        if (spec.kind == ControlKind::Check)
+            ShrinkToFit(widget, rect.width());
         if (spec.rightAligned)
             AlignRight(widget);
         AddLabels(page, spec, rect, units);
