@@ -44,13 +44,17 @@ void CEditNumber::keyPressEvent(QKeyEvent* event) {
     bool printable = !typed.isEmpty() && typed.at(0).unicode() >= 0x20 && !ctrl;
     if (printable) {
         for (QChar c : typed) {
-            if (!IsNumberBoxChar(c.unicode())) {
+            if (!AcceptsTyped(c.unicode())) {
                 event->accept();
                 return;
             }
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+bool CEditNumber::AcceptsTyped(char16_t c) const {
+    return IsNumberBoxChar(c) && (!digitsOnly || (c >= u'0' && c <= u'9'));
 }
 
 void CEditNumber::StepValue(bool up) {

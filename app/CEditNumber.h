@@ -8,12 +8,18 @@ public:
     explicit CEditNumber(QWidget* parent = nullptr);
     ~CEditNumber() override;
 
+    // Digits only: the sign and the point cannot be typed either (a style of the box).
+    void SetDigitsOnly(bool on) { digitsOnly = on; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void StepValue(bool up);
+    bool AcceptsTyped(char16_t c) const;
+
+    bool digitsOnly = false;
 };
 
-// Whether a typed character may reach a number box.
+// Whether a typed character may reach a number box (before its digits-only style).
 bool IsNumberBoxChar(char16_t c);

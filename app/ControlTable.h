@@ -3,15 +3,15 @@
 // built from it, each carrying its control id as its object name.
 
 enum class ControlKind {
-    Group,       // titled frame
-    NumberEdit,  // CEditNumber
-    DecimalEdit, // CEditNumber that shows decimals (the win rate)
-    TextEdit,    // CEditString
-    EditCombo,   // combo box with an edit part
-    DropList,    // drop-down list
-    Check,       // check box
-    Button,      // push button
-    LogPane,     // read-only multi-line log
+    Group,      // titled frame
+    DigitsEdit, // CEditNumber in which only digits can be typed
+    NumberEdit, // CEditNumber that also takes a sign and a point
+    TextEdit,   // CEditString
+    EditCombo,  // combo box with an edit part
+    DropList,   // drop-down list
+    Check,      // check box
+    Button,     // push button
+    LogPane,    // read-only multi-line log
 };
 
 struct ControlSpec {

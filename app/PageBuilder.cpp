@@ -28,8 +28,12 @@ QWidget* MakeControl(QWidget* page, const ControlSpec& spec) {
     switch (spec.kind) {
     case ControlKind::Group:
         return new QGroupBox(Text(spec.text), page);
+    case ControlKind::DigitsEdit: {
+        auto* edit = new CEditNumber(page);
+        edit->SetDigitsOnly(true);
+        return edit;
+    }
     case ControlKind::NumberEdit:
-    case ControlKind::DecimalEdit:
         return new CEditNumber(page);
     case ControlKind::TextEdit:
         return new CEditString(page);

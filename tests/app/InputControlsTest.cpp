@@ -24,6 +24,10 @@ private slots:
         CEditNumber box;
         QTest::keyClicks(&box, QStringLiteral("1a 2.-x3"));
         QCOMPARE(box.text(), QStringLiteral("12.-3"));
+        CEditNumber digits;
+        digits.SetDigitsOnly(true);
+        QTest::keyClicks(&digits, QStringLiteral("-1.5e"));
+        QCOMPARE(digits.text(), QStringLiteral("15"));
         box.clear();
         box.insert(QStringLiteral("12abc")); // as a paste does
         QCOMPARE(box.text(), QStringLiteral("12abc"));
