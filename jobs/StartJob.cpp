@@ -26,8 +26,13 @@ int StartJob(CWorkData& job, const JobSnapshot& snapshot, CLogPane* logPane,
     TakeSnapshot(job, snapshot, logPane);
     if (LaunchWorkers(job, workers) != 0) {
         job.busy.store(0);
+        return -1;
     }
     return 0;
+}
+
+void RequestAbort(CWorkData& job) {
+    job.abortRequested.store(1);
 }
 
 int LaunchWorkers(CWorkData& job, const JobWorkers& workers) {

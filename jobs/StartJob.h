@@ -17,7 +17,8 @@ struct JobWorkers {
 constexpr int kMaxWorkerThreads = 64;
 
 // Refused with -1 while a job runs (nothing changes then). Otherwise takes the snapshot, clears
-// the abort flag, starts the workers and returns 0.
+// the abort flag, starts the workers and returns 0; -1 also when not even the main worker could
+// be started (the log says so and the job has ended).
 int StartJob(CWorkData& job, const JobSnapshot& snapshot, CLogPane* logPane,
              const JobWorkers& workers);
 
@@ -25,6 +26,10 @@ int StartJob(CWorkData& job, const JobSnapshot& snapshot, CLogPane* logPane,
 // a sweep). Returns 0, or -1 when not even the main worker could be started. When some
 // worker cannot be started the job is aborted and the log says why.
 int LaunchWorkers(CWorkData& job, const JobWorkers& workers);
+
+// The abort buttons: every worker of the running job stops at its next gate. Pressed while no
+// job runs, the request is forgotten at the next start.
+void RequestAbort(CWorkData& job);
 
 // A worker's part of total units: total / threads, and the main worker adds the remainder.
 int WorkerShare(int total, int threads, bool isMain);
