@@ -1,0 +1,33 @@
+#pragma once
+// The exact values as text lines, drawn as the small trees of the simulation reports
+// (｜, ├, └), for the command line and the window.
+#include "analysis/WilsonInterval.h"
+
+#include <string>
+#include <vector>
+
+// The simulation page's inputs that the exact values depend on.
+struct ExactInputs {
+    double winRate = 33;       // percent, as typed
+    int rateHundredths = 3300; // the rate the simulation plays with (truncated hundredths)
+    int firstTo = 10;
+    int handicapMode = 0; // 0 none, 1 given, 2 received
+    int handicapAmount = 2;
+    int challengesPerWeek = 7;
+    int weeks = 52;
+};
+
+// One match at the page's rate, first-to and handicap.
+std::vector<std::u16string> ExactMatchLines(const ExactInputs& inputs);
+// The challenger's story (first to N without handicap, K a week, W weeks).
+std::vector<std::u16string> ExactChallengerLines(const ExactInputs& inputs);
+// Every final score of one match that is shown with a nonzero percentage.
+std::vector<std::u16string> FinalScoreLines(const ExactInputs& inputs);
+
+struct LabelledAccuracy {
+    std::u16string label;
+    AccuracyCheck check;
+};
+
+// How well simulated rates agree with the exact ones (95 % Wilson intervals).
+std::vector<std::u16string> AccuracyLines(const std::vector<LabelledAccuracy>& rates);

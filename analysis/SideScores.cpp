@@ -1,0 +1,66 @@
+#include "analysis/SideScores.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Terms below e^-70 of the largest are dropped: even a billion of them change no digit of a
+// long double sum.
+constexpr long double kNegligibleLog = 70;
+
+// The k of the largest term, within 0..limit-1: terms grow while q(needed + k) >= k + 1.
+int64_t LargestTermIndex(long double p, long double q, int64_t needed, int64_t limit) {
+    const long double rising = (q * static_cast<long double>(needed) - 1) / p;
+    const int64_t mode = rising < 0 ? 0 : static_cast<int64_t>(std::floor(rising)) + 1;
+    return std::min(mode, limit - 1);
+}
+
+long double LogTerm(long double logP, long double logQ, int64_t needed, int64_t k) {
+    const long double n = static_cast<long double>(needed);
+    const long double kk = static_cast<long double>(k);
+    return std::lgamma(n + kk) - std::lgamma(n) - std::lgamma(kk + 1) + n * logP + kk * logQ;
+}
+
+// log(t(k+1) / t(k)) = log q + log((needed + k) / (k + 1)).
+long double LogStep(long double logQ, int64_t needed, int64_t k) {
+    return logQ +
+           std::log1p(static_cast<long double>(needed - 1) / static_cast<long double>(k + 1));
+}
+
+} // namespace
+
+std::vector<SideScore> SideWinningScores(long double p, long double q, int64_t needed,
+                                         int64_t limit) {
+    if (p <= 0 || needed < 1 || limit < 1) {
+        return {};
+    }
+    if (q <= 0) {
+        return {{0, 1}};
+    }
+    const long double logP = std::log(p);
+    const long double logQ = std::log(q);
+    const int64_t top = LargestTermIndex(p, q, needed, limit);
+    const long double topLog = LogTerm(logP, logQ, needed, top);
+
+    std::vector<SideScore> below;
+    long double logTerm = topLog;
+    for (int64_t k = top - 1; k >= 0; --k) {
+        logTerm -= LogStep(logQ, needed, k);
+        if (logTerm < topLog - kNegligibleLog) {
+            break;
+        }
+        below.push_back({k, std::exp(logTerm)});
+    }
+    std::vector<SideScore> scores(below.rbegin(), below.rend());
+    scores.push_back({top, std::exp(topLog)});
+    logTerm = topLog;
+    for (int64_t k = top + 1; k < limit; ++k) {
+        logTerm += LogStep(logQ, needed, k - 1);
+        if (logTerm < topLog - kNegligibleLog) {
+            break;
+        }
+        scores.push_back({k, std::exp(logTerm)});
+    }
+    return scores;
+}
