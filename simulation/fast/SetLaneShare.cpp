@@ -87,7 +87,15 @@ int PlayKernelLanes(const SetSimParams& params, uint32_t startState, int share,
     auto output = std::make_unique<SetLaneOutput>();
     ResetSetLanes(*state, starts.data(), quotas);
     const uint32_t steps = std::min(kGateStepsPerLane, MaxStepsForOutput(rules));
+    if (SetLanesFinished(*state)) {
+        return 1;
+    }
+    // The gate is passed before the first block as well as after every block, so that a share
+    // shorter than one block still sees an abort, as it does in the reference engine.
     int setsFinished = 0;
+    if (PassGateIfAny(params, setsFinished) == 0) {
+        return 0;
+    }
     while (!SetLanesFinished(*state)) {
         kernel(rules, *state, *output, steps);
         MergeOutput(params, *output, shared);

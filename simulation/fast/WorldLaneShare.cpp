@@ -88,7 +88,15 @@ int PlayKernelLanes(const ChallengeParams& params, uint32_t startState, int shar
     auto output = std::make_unique<WorldLaneOutput>();
     ResetWorldLanes(*state, starts.data(), quotas);
     const uint32_t steps = std::min(kGateStepsPerLane, MaxWorldStepsForOutput(rules));
+    if (WorldLanesFinished(*state)) {
+        return 1;
+    }
+    // The gate is passed before the first block as well as after every block, so that a share
+    // shorter than one block still sees an abort, as it does in the reference engine.
     int worldsFinished = 0;
+    if (PassGateIfAny(params, worldsFinished) == 0) {
+        return 0;
+    }
     while (!WorldLanesFinished(*state)) {
         kernel(rules, *state, *output, steps);
         MergeOutput(params, *output, shared);

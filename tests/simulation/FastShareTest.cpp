@@ -99,6 +99,30 @@ TEST(FastShareTest, AStopLeavesWholeSetsOnly) {
     }
 }
 
+TEST(FastShareTest, AnAbortReachesEvenAShareShorterThanOneBlock) {
+    for (EngineKind engine :
+         {EngineKind::Reference, EngineKind::Portable, EngineKind::Avx2, EngineKind::Avx512}) {
+        if (!fast::EngineSupported(engine)) {
+            continue;
+        }
+        SCOPED_TRACE(fast::EngineName(engine));
+        CWorkData job;
+        CFakeClock clock;
+        clock.SetTick(1000); // already the first pass of the gate looks at the abort flag
+        clock.SetReadStep(501);
+        job.clock = &clock;
+        job.abortRequested = 1;
+        ProgressGate gate;
+        InitGate(gate, false, 0, 3);
+        SetSimParams params = MakeParams(3300, 2, NoHandicap, 0, 2);
+        params.job = &job;
+        params.gate = &gate;
+        SetSimResults results;
+        EXPECT_EQ(fast::PlaySetShareOnLanes(params, 7, 3, results, engine), 0);
+        EXPECT_EQ(results.lists[0].count, 0u);
+    }
+}
+
 TEST(FastShareTest, WorkerPlaysItsShareFromTheThreadsGeneratorState) {
     CWorkData job;
     job.values.sets = 1000;
