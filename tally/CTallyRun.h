@@ -5,6 +5,8 @@
 #include "tally/CRegexList.h"
 #include "tally/CTallyCount.h"
 
+#include <string>
+
 class CModalMessage;
 class CWorkData;
 struct JobSnapshot;
@@ -21,7 +23,12 @@ public:
     const JobSnapshot& values;
     CCharArrayW files; // full paths in the order of the search
     CCharArrayW rows;
-    CCharW errors; // messages of unreadable replays, CR LF between them
+    // The error text: why the folder gave no replays, or, once the rows are done, the messages
+    // of the unreadable replays (CR LF between them) that follow the save message.
+    CCharW errors;
+    // Those messages as the replays are read: appending each to a CCharW would copy the whole
+    // text every time, so thousands of unreadable replays would take minutes.
+    std::u16string unreadable;
     // Non-zero while the log's last line is a progress line that the next message replaces.
     int progress = 0;
     CTallyCount counts;

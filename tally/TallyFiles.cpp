@@ -45,7 +45,12 @@ void BuildRow(CTallyRun& run, const CPrdInfo& info, const CCharW& path, CCharW& 
 
 int MakeTallyRow(CTallyRun& run, CCharW& path, CCharW& row) {
     CPrdInfo info;
-    if (!ReadPrdInfo(path, info, run.errors)) {
+    CCharW message;
+    if (!ReadPrdInfo(path, info, message)) {
+        if (!run.unreadable.empty()) {
+            run.unreadable += u"\r\n";
+        }
+        run.unreadable += message.GetText();
         return -1;
     }
     if (info.player1Games + info.player2Games < run.values.minGames) {

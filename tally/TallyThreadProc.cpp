@@ -70,6 +70,7 @@ int RunTally(CTallyRun& run) {
         return 1;
     }
     AppendSheetFooter(run.rows, run.counts.accepted, run.values);
+    run.errors.SetText(run.unreadable.c_str());
     const int saved = WriteTallySheet(run.values, pane, run.rows, run.errors, run.progress);
     if (!saved || run.errors.GetText()[0] != 0) {
         AppendLog(pane, run.errors.GetText(), NewLine);

@@ -222,14 +222,18 @@ TEST_F(TallyThreadProcTest, ABadPatternStopsAtTheFirstReplayTheOtherFilterLetsTh
 }
 
 TEST_F(TallyThreadProcTest, UnreadableReplaysAreListedAfterTheSaveMessage) {
+    values.includeSubfolders = 1; // the top folder's replay comes first
     AddReplay("good.prd", Match("A", 3, "B", 0));
     ReplayFacts badDate = Match("A", 3, "B", 0);
     badDate.date[2] = 100;
     AddReplay("bad.prd", badDate);
-    EXPECT_EQ(RunTally(),
-              Lines({kStart, u"2個の録画ファイルを発見したよー！" + kFace,
-                     Sheet() + u"を保存したよー！" + kFace,
-                     U16(replays + "/bad.prd") + u"は対戦日時が不正だよー！" + kFace, kFinish}));
+    WriteBytes(folder.Make("replays/sub/short.prd"), {'S', 'P'});
+    EXPECT_EQ(
+        RunTally(),
+        Lines({kStart, u"3個の録画ファイルを発見したよー！" + kFace,
+               Sheet() + u"を保存したよー！" + kFace,
+               U16(replays + "/bad.prd") + u"は対戦日時が不正だよー！" + kFace,
+               U16(replays + "/sub/short.prd") + u"は読み込めなかったよー！" + kFace, kFinish}));
 }
 
 TEST_F(TallyThreadProcTest, AFailedSaveReplacesTheListOfUnreadableReplays) {
