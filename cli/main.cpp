@@ -1,6 +1,9 @@
 // quorvane-cli: the jobs of the workbench from a terminal. Each command is a function over its
 // arguments and output streams; this table is all that main knows of them.
+#include "cli/ChallengeCommand.h"
 #include "cli/SimulateCommand.h"
+#include "cli/SweepCommand.h"
+#include "cli/TallyCommand.h"
 
 #include <cstring>
 #include <iostream>
@@ -18,6 +21,9 @@ struct Command {
 
 const Command kCommands[] = {
     {"simulate", RunSimulateCommand},
+    {"challenge", RunChallengeCommand},
+    {"sweep", RunSweepCommand},
+    {"tally", RunTallyCommand},
 };
 
 void WriteCommandList(std::ostream& out) {
