@@ -21,7 +21,8 @@ constexpr int kPositionSaveDelayMs = 200;
 
 CDlgBase::CDlgBase() {
     setWindowTitle(QStringLiteral("Quorvane ver1.10"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // Title bar with system menu, minimise and close; no maximise (the size is fixed).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(PageFont());
@@ -29,7 +30,14 @@ CDlgBase::CDlgBase() {
     setFixedSize(units.ToPixelsX(kWindowWidthUnits), units.ToPixelsY(kWindowHeightUnits));
     settings.RestoreWindowPosition(*this);
     minimizeOptions = settings.ReadOptions();
+    CreatePages(units);
+    settings.RestoreTab(*this);
+    SetUpTimers();
+    qApp->installEventFilter(this);
+    initialised = true;
+}
 
+void CDlgBase::CreatePages(const DialogUnits& units) {
     tabs = new CTabSP(this);
     tabs->setObjectName(QStringLiteral("1218"));
     tabs->setGeometry(units.ToPixels(kTabX, kTabY, kTabWidth, kTabHeight));
@@ -39,16 +47,15 @@ CDlgBase::CDlgBase() {
     tabs->addTab(tallyPage, QStringLiteral("録画ファイルから勝敗を集計する"));
     simulationPage->RestoreSettings(settings);
     tallyPage->RestoreSettings(settings);
-    settings.RestoreTab(*this);
+}
 
+void CDlgBase::SetUpTimers() {
     jobEndPoll.setInterval(kJobEndPollMs);
     connect(&jobEndPoll, &QTimer::timeout, this, [this] { CloseWhenJobEnded(); });
     positionSave.setSingleShot(true);
     positionSave.setInterval(kPositionSaveDelayMs);
     connect(&positionSave, &QTimer::timeout, this,
             [this] { settings.SaveWindowPosition(*this, true); });
-    qApp->installEventFilter(this);
-    initialised = true;
 }
 
 CDlgBase::~CDlgBase() {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class CDlgDD;
+class DialogUnits;
 class CDlgWC;
 class CLogPane;
 class CTabSP;
@@ -42,6 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreatePages(const DialogUnits& units);
+    void SetUpTimers();
     bool HandleKey(QObject* watched, const QKeyEvent& key);
     void SaveOnClose();
     void CloseWhenJobEnded();
