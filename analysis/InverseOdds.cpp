@@ -17,6 +17,21 @@ EvenHandicap HandicapAt(int step, int firstTo, const GameOdds& game) {
     return handicap;
 }
 
+// The first step of low..high for which reached, false then true along the steps, is true;
+// high + 1 when none is.
+template <typename Predicate> int FirstStep(int low, int high, Predicate reached) {
+    int end = high + 1;
+    while (low < end) {
+        const int middle = low + (end - low) / 2;
+        if (reached(middle)) {
+            end = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
 } // namespace
 
 long double GameWinForMatchWin(const MatchRule& rule, long double target) {
@@ -41,30 +56,25 @@ long double GameWinForMatchWin(const MatchRule& rule, long double target) {
 
 EvenHandicap MostEvenHandicap(int firstTo, const GameOdds& game) {
     const int n = std::max(firstTo, 1);
-    // The first step whose match is won with at least 1/2.
-    int low = -(n - 1);
-    int high = n - 1;
-    const EvenHandicap mostReceived = HandicapAt(high, n, game);
-    if (mostReceived.matchWin < 0.5L) {
-        return mostReceived;
-    }
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (HandicapAt(middle, n, game).matchWin < 0.5L) {
-            low = middle + 1;
-        } else {
-            high = middle;
+    const int lowest = -(n - 1);
+    auto win = [&](int step) { return HandicapAt(step, n, game).matchWin; };
+    const int reaching = FirstStep(lowest, n - 1, [&](int step) { return win(step) >= 0.5L; });
+    int best = std::min(reaching, n - 1);
+    if (reaching > lowest) {
+        const int below = reaching - 1;
+        const long double belowGap = 0.5L - win(below);
+        const long double bestGap = std::fabs(win(best) - 0.5L);
+        if (belowGap < bestGap || (belowGap == bestGap && std::abs(below) < std::abs(best))) {
+            best = below;
         }
     }
-    const EvenHandicap atOrAbove = HandicapAt(low, n, game);
-    if (low == -(n - 1)) {
-        return atOrAbove;
+    // Head starts that change nothing (a rate of 0 or 100 %) are not worth giving.
+    const long double bestWin = win(best);
+    if (best > 0) {
+        best = std::max(0, FirstStep(lowest, best, [&](int step) { return win(step) >= bestWin; }));
+    } else if (best < 0) {
+        best =
+            std::min(0, FirstStep(best, n - 1, [&](int step) { return win(step) > bestWin; }) - 1);
     }
-    const EvenHandicap below = HandicapAt(low - 1, n, game);
-    const long double aboveGap = atOrAbove.matchWin - 0.5L;
-    const long double belowGap = 0.5L - below.matchWin;
-    if (aboveGap != belowGap) {
-        return aboveGap < belowGap ? atOrAbove : below;
-    }
-    return atOrAbove.amount <= below.amount ? atOrAbove : below;
+    return HandicapAt(best, n, game);
 }

@@ -1,0 +1,88 @@
+#include "cli/ExactCommand.h"
+
+#include "analysis/ExactReport.h"
+#include "cli/CliArguments.h"
+#include "cli/CliJobRun.h"
+#include "cli/CliValues.h"
+#include "platform/Utf8.h"
+#include "simulation/InputClamp.h"
+#include "simulation/RandomSource.h"
+
+namespace {
+
+const std::vector<CliOption> kExactOptions = {
+    {"--win-rate"}, {"--first-to"}, {"--handicap"},    {"--handicap-games"},
+    {"--per-week"}, {"--weeks"},    {"--help", false},
+};
+
+void WriteUsage(std::ostream& out) {
+    out << "usage: quorvane-cli exact [options]\n"
+           "  --win-rate P            win rate of one game in percent, 0..100 (33)\n"
+           "  --first-to N            games needed to win a match, at least 1 (10)\n"
+           "  --handicap none|give|receive   handicap mode of the match (none)\n"
+           "  --handicap-games H      handicap in games, 0..999999999 (2)\n"
+           "  --per-week K            challenges a week, 1..999999999 (7)\n"
+           "  --weeks W               weeks before giving up, 1..999999999 (52)\n"
+           "  --help                  show this text\n"
+           "Prints the exact values the simulations converge to: one match, its final scores\n"
+           "and the challenger's story, at the rate the generator really plays.\n"
+           "Exit status: 0 done, 2 bad command line.\n";
+}
+
+bool ReadExactOptions(CCliValueReader& reader, JobSnapshot& s) {
+    return reader.WinRate("--win-rate", s.winRate) && reader.FirstTo("--first-to", s.firstTo) &&
+           reader.Choice("--handicap", {"none", "give", "receive"}, s.handicapMode) &&
+           reader.Int("--handicap-games", 0, kMaxFieldValue, s.handicapAmount) &&
+           reader.Int("--per-week", 1, kMaxFieldValue, s.challengesPerWeek) &&
+           reader.Int("--weeks", 1, kMaxFieldValue, s.weeks);
+}
+
+ExactInputs InputsOf(const JobSnapshot& s) {
+    ExactInputs inputs;
+    inputs.winRate = s.winRate;
+    inputs.rateHundredths = PercentToHundredths(s.winRate);
+    inputs.firstTo = s.firstTo;
+    inputs.handicapMode = s.handicapMode;
+    inputs.handicapAmount = s.handicapAmount;
+    inputs.challengesPerWeek = s.challengesPerWeek;
+    inputs.weeks = s.weeks;
+    return inputs;
+}
+
+void WriteLines(const std::vector<std::u16string>& lines, std::ostream& out) {
+    for (const std::u16string& line : lines) {
+        out << Utf16ToUtf8(line) << "\n";
+    }
+}
+
+} // namespace
+
+int RunExactCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CCliArguments arguments;
+    if (!arguments.Parse(args, kExactOptions, err)) {
+        WriteUsage(err);
+        return kExitBadCommandLine;
+    }
+    if (arguments.Has("--help")) {
+        WriteUsage(out);
+        return kExitFinished;
+    }
+    if (!arguments.Free().empty()) {
+        err << "unexpected argument: " << arguments.Free().front() << "\n";
+        WriteUsage(err);
+        return kExitBadCommandLine;
+    }
+    JobSnapshot snapshot;
+    CCliValueReader reader(arguments, err);
+    if (!ReadExactOptions(reader, snapshot)) {
+        WriteUsage(err);
+        return kExitBadCommandLine;
+    }
+    const ExactInputs inputs = InputsOf(snapshot);
+    WriteLines(ExactMatchLines(inputs), out);
+    out << "\n";
+    WriteLines(FinalScoreLines(inputs), out);
+    out << "\n";
+    WriteLines(ExactChallengerLines(inputs), out);
+    return kExitFinished;
+}
