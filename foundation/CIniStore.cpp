@@ -65,7 +65,9 @@ void CIniStore::Parse(std::u16string_view content) {
         size_t end = content.find(u'\n');
         std::u16string_view text = content.substr(0, end);
         content.remove_prefix(end == content.npos ? content.size() : end + 1);
-        if (text.ends_with(u'\r')) {
+        // Every CR before the LF: lines are saved with LF alone, so one kept CR would be taken
+        // off at the next load and change a value that nobody wrote.
+        while (text.ends_with(u'\r')) {
             text.remove_suffix(1);
         }
         IniLine parsed = ParseIniLine(text);
