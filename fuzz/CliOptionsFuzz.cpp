@@ -1,0 +1,87 @@
+// Any command line (arguments separated by NUL bytes) through the option scan and the value
+// readers of quorvane-cli. Only the reading is exercised: no job is started.
+#include "cli/CliArguments.h"
+#include "cli/CliValues.h"
+#include "jobs/CWorkData.h"
+#include "simulation/InputClamp.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every option any command knows, flags and valued ones.
+const std::vector<CliOption> kOptions = {
+    {"--win-rate"},
+    {"--first-to"},
+    {"--matches"},
+    {"--sets"},
+    {"--fixed-total"},
+    {"--handicap"},
+    {"--handicap-games"},
+    {"--threads"},
+    {"--result-file"},
+    {"--detail-file"},
+    {"--output-folder"},
+    {"--seed"},
+    {"--per-week"},
+    {"--weeks"},
+    {"--worlds"},
+    {"--name"},
+    {"--from"},
+    {"--to"},
+    {"--step"},
+    {"--first-to-list"},
+    {"--min-games"},
+    {"--upper"},
+    {"--lower"},
+    {"--help", false},
+    {"--beside", false},
+    {"--subfolders", false},
+    {"--overwrite", false},
+};
+
+std::vector<std::string> SplitAtNul(const uint8_t* data, size_t size) {
+    std::vector<std::string> args(1);
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            args.emplace_back();
+        } else {
+            args.back().push_back(static_cast<char>(data[i]));
+        }
+    }
+    return args;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::ostringstream err;
+    CCliArguments arguments;
+    if (!arguments.Parse(SplitAtNul(data, size), kOptions, err)) {
+        if (err.str().empty()) {
+            std::abort(); // a refused command line is always explained
+        }
+        return 0;
+    }
+    CCliValueReader reader(arguments, err);
+    JobSnapshot snapshot = SimulationPageDefaults();
+    CWorkData job;
+    if (ReadSimulationOptions(reader, snapshot) && ReadSeedOption(reader, job)) {
+        const bool inRange = snapshot.sets >= 1 && snapshot.sets <= kMaxFieldValue &&
+                             snapshot.matchesPerSet >= 1 && snapshot.firstTo >= 1 &&
+                             snapshot.winRate >= 0 && snapshot.winRate <= 100;
+        if (!inRange) {
+            std::abort(); // what a job gets is always within the page's bounds
+        }
+    }
+    int weeks = 0;
+    std::u16string name;
+    int handicap = 0;
+    reader.Int("--weeks", 1, kMaxFieldValue, weeks);
+    reader.Text("--name", name);
+    reader.Choice("--handicap", {"none", "give", "receive"}, handicap);
+    return 0;
+}

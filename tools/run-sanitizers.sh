@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds and tests the tree a second time under sanitizers; any finding fails the run.
+#   build-asan: everything (window included) with AddressSanitizer and UndefinedBehaviorSanitizer,
+#               all tests.
+#   build-tsan: the Qt-free core with ThreadSanitizer (Debian's Qt is not built for it and would
+#               give false reports); the tests of jobs, simulation, tally, cli and reliability.
+# Usage: tools/run-sanitizers.sh [asan|tsan]...   (no argument: both)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs="${QUORVANE_JOBS:-$(nproc)}"
+steps=("$@")
+[ ${#steps[@]} -eq 0 ] && steps=(asan tsan)
+
+configure_and_build() {
+    local dir="$1" flags="$2" gui="$3"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_BUILD_GUI="$gui" \
+        -DQUORVANE_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+    cmake --build "$dir" -j"$jobs"
+}
+
+run_asan() {
+    local started=$SECONDS
+    configure_and_build build-asan \
+        "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" ON
+    # Leaks inside the system's font and display libraries are not ours.
+    local suppressions="$PWD/build-asan/lsan.supp"
+    printf 'leak:libfontconfig\nleak:libdbus\nleak:libglib\n' >"$suppressions"
+    ASAN_OPTIONS="abort_on_error=1:detect_leaks=1" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    LSAN_OPTIONS="suppressions=$suppressions" \
+    QT_QPA_PLATFORM=offscreen \
+        ctest --test-dir build-asan --output-on-failure -j"$jobs"
+    echo "asan+ubsan: $((SECONDS - started)) s"
+}
+
+run_tsan() {
+    local started=$SECONDS
+    configure_and_build build-tsan "-fsanitize=thread -fno-omit-frame-pointer" OFF
+    local layer
+    for layer in jobs simulation tally cli reliability; do
+        [ -d "build-tsan/tests/$layer" ] || continue
+        TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+            ctest --test-dir "build-tsan/tests/$layer" --output-on-failure -j"$jobs"
+    done
+    echo "tsan: $((SECONDS - started)) s"
+}
+
+for step in "${steps[@]}"; do
+    case "$step" in
+        asan) run_asan ;;
+        tsan) run_tsan ;;
+        *) echo "unknown step: $step (asan, tsan)" >&2; exit 2 ;;
+    esac
+done
