@@ -52,7 +52,16 @@ MatchOdds ComputeMatchOdds(const MatchRule& rule, const GameOdds& game) {
         lose.Add(s.probability);
         games.Add(s.probability * static_cast<long double>(b + s.otherGames));
     }
-    return {win.Value(), lose.Value(), games.Value(), PowerOf(game.win, a), PowerOf(game.lose, b)};
+    // The smaller side's sum is accurate to its last digits; the larger is its complement, so
+    // that the two add up to 1 and never pass it.
+    MatchOdds odds{win.Value(), lose.Value(), games.Value(), PowerOf(game.win, a),
+                   PowerOf(game.lose, b)};
+    if (odds.win > odds.lose) {
+        odds.win = 1 - odds.lose;
+    } else {
+        odds.lose = 1 - odds.win;
+    }
+    return odds;
 }
 
 std::vector<FinalScore> FinalScores(const MatchRule& rule, const GameOdds& game) {

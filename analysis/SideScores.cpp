@@ -12,8 +12,14 @@ constexpr long double kNegligibleLog = 70;
 // The k of the largest term, within 0..limit-1: terms grow while q(needed + k) >= k + 1.
 int64_t LargestTermIndex(long double p, long double q, int64_t needed, int64_t limit) {
     const long double rising = (q * static_cast<long double>(needed) - 1) / p;
-    const int64_t mode = rising < 0 ? 0 : static_cast<int64_t>(std::floor(rising)) + 1;
-    return std::min(mode, limit - 1);
+    if (rising < 0) {
+        return 0;
+    }
+    // Compared before the conversion: for a tiny p the quotient exceeds any integer.
+    if (rising >= static_cast<long double>(limit - 1)) {
+        return limit - 1;
+    }
+    return std::min(static_cast<int64_t>(std::floor(rising)) + 1, limit - 1);
 }
 
 long double LogTerm(long double logP, long double logQ, int64_t needed, int64_t k) {

@@ -98,8 +98,9 @@ TEST(MatchOddsTest, VeryLongMatchesStayFiniteAndFast) {
         long double win;
     };
     // A hundred million games a side: the spread of the scores, not the length, sets the work.
-    for (const Case& c : {Case{100000000, 0.5L, 0.5L}, Case{100000000, 0.501L, 1},
-                          Case{100000000, 4 / 32768.0L, 0}}) {
+    for (const Case& c :
+         {Case{100000000, 0.5L, 0.5L}, Case{100000000, 0.501L, 1}, Case{100000000, 4 / 32768.0L, 0},
+          Case{1000000, 1e-300L, 0}, Case{1000000, 1 - 1e-18L, 1}}) {
         const MatchOdds odds = ComputeMatchOdds({c.n, c.n}, Odds(c.p));
         EXPECT_TRUE(LongNear(odds.win, c.win, 1e-9L)) << (double)c.p;
         EXPECT_TRUE(LongNear(odds.win + odds.lose, 1, 1e-9L));
