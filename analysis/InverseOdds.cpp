@@ -5,8 +5,8 @@
 
 namespace {
 
-// Bisection halves the interval; this many steps reach the end of a long double's precision.
-constexpr int kBisectionSteps = 80;
+// Bisection halves the interval; 2^-56 is far below the six decimals of a percentage shown.
+constexpr int kBisectionSteps = 56;
 
 // Head starts in order of growing match-win probability: -(N-1)..-1 given, 0 none, 1..N-1
 // received.

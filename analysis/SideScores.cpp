@@ -28,10 +28,9 @@ long double LogTerm(long double logP, long double logQ, int64_t needed, int64_t 
     return std::lgamma(n + kk) - std::lgamma(n) - std::lgamma(kk + 1) + n * logP + kk * logQ;
 }
 
-// log(t(k+1) / t(k)) = log q + log((needed + k) / (k + 1)).
-long double LogStep(long double logQ, int64_t needed, int64_t k) {
-    return logQ +
-           std::log1p(static_cast<long double>(needed - 1) / static_cast<long double>(k + 1));
+// t(k+1) / t(k) = q (needed + k) / (k + 1).
+long double Ratio(long double q, int64_t needed, int64_t k) {
+    return q * static_cast<long double>(needed + k) / static_cast<long double>(k + 1);
 }
 
 } // namespace
@@ -47,26 +46,29 @@ std::vector<SideScore> SideWinningScores(long double p, long double q, int64_t n
     const long double logP = std::log(p);
     const long double logQ = std::log(q);
     const int64_t top = LargestTermIndex(p, q, needed, limit);
-    const long double topLog = LogTerm(logP, logQ, needed, top);
+    // The terms relative to the largest lie between e^-70 and 1, so a plain product of the
+    // ratios neither overflows nor underflows; only the largest needs logarithms.
+    const long double topTerm = std::exp(LogTerm(logP, logQ, needed, top));
+    const long double negligible = std::exp(-kNegligibleLog);
 
     std::vector<SideScore> below;
-    long double logTerm = topLog;
+    long double relative = 1;
     for (int64_t k = top - 1; k >= 0; --k) {
-        logTerm -= LogStep(logQ, needed, k);
-        if (logTerm < topLog - kNegligibleLog) {
+        relative /= Ratio(q, needed, k);
+        if (relative < negligible) {
             break;
         }
-        below.push_back({k, std::exp(logTerm)});
+        below.push_back({k, relative * topTerm});
     }
     std::vector<SideScore> scores(below.rbegin(), below.rend());
-    scores.push_back({top, std::exp(topLog)});
-    logTerm = topLog;
+    scores.push_back({top, topTerm});
+    relative = 1;
     for (int64_t k = top + 1; k < limit; ++k) {
-        logTerm += LogStep(logQ, needed, k - 1);
-        if (logTerm < topLog - kNegligibleLog) {
+        relative *= Ratio(q, needed, k - 1);
+        if (relative < negligible) {
             break;
         }
-        scores.push_back({k, std::exp(logTerm)});
+        scores.push_back({k, relative * topTerm});
     }
     return scores;
 }

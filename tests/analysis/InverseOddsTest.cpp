@@ -19,7 +19,7 @@ TEST(InverseOddsTest, GameRateForAMatchRateGivesThatMatchRateBack) {
             << c.rule.winsNeeded << "/" << c.rule.lossesAllowed;
     }
     EXPECT_TRUE(LongNear(GameWinForMatchWin({3, 3}, 0.99144L), 0.9L, 1e-15L));
-    EXPECT_TRUE(LongNear(GameWinForMatchWin({20, 20}, 0.5L), 0.5L, 1e-18L));
+    EXPECT_TRUE(LongNear(GameWinForMatchWin({20, 20}, 0.5L), 0.5L, 1e-16L));
     EXPECT_EQ(GameWinForMatchWin({5, 5}, 0), 0);
     EXPECT_EQ(GameWinForMatchWin({5, 5}, 1), 1);
 }
