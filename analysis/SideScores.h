@@ -10,9 +10,10 @@ struct SideScore {
     long double probability = 0;
 };
 
-// The terms that are not negligible against the largest one, in increasing k. The terms are
-// computed as logarithms from the largest one outward, so no term overflows or underflows on
-// the way however long the match, and the work grows with the spread of the scores, not with
-// the length of the match. p and q are the side's game odds (p + q = 1).
+// The terms that are not negligible against the largest one, in increasing k. Only the largest
+// is computed through logarithms; the others are products of the ratios of neighbouring terms
+// relative to it, so no term overflows or underflows on the way however long the match, and the
+// work grows with the spread of the scores, not with the length of the match. p and q are the
+// side's game odds (p + q = 1).
 std::vector<SideScore> SideWinningScores(long double p, long double q, int64_t needed,
                                          int64_t limit);
