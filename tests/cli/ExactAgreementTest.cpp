@@ -96,6 +96,27 @@ TEST(ExactAgreementTest, SetSimulationConvergesToTheExactMatchOdds) {
     }
 }
 
+TEST(ExactAgreementTest, SimulationFollowsTheGeneratorOddsNotTheTypedRate) {
+    // At 0.01 % four generator outputs of 32768 win: 22 % more often than the typed rate.
+    SetSimParams params;
+    params.rate = PercentToHundredths(0.01);
+    params.firstTo = 1;
+    params.matchesPerSet = 100000;
+    SetThreadRandomState(4242);
+    uint64_t won = 0;
+    constexpr int kSets = 200;
+    for (int set = 0; set < kSets; ++set) {
+        SetValues values;
+        ASSERT_EQ(SimulateSet(params, set, values, nullptr), 1);
+        won += values.values[ValueGamesWon];
+    }
+    const uint64_t games = uint64_t{kSets} * params.matchesPerSet;
+    EXPECT_TRUE(CheckAccuracy(won, games, GeneratorGameOdds(params.rate).win, kZ999).inside)
+        << won << "/" << games;
+    EXPECT_FALSE(CheckAccuracy(won, games, NominalGameOdds(0.01L).win, kZ999).inside)
+        << won << "/" << games;
+}
+
 struct ChallengeCase {
     double percent;
     int firstTo;
