@@ -1,6 +1,7 @@
 // quorvane-cli: the jobs of the workbench from a terminal. Each command is a function over its
 // arguments and output streams; this table is all that main knows of them.
 #include "cli/ChallengeCommand.h"
+#include "cli/ExactCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
@@ -24,6 +25,7 @@ const Command kCommands[] = {
     {"challenge", RunChallengeCommand},
     {"sweep", RunSweepCommand},
     {"tally", RunTallyCommand},
+    {"exact", RunExactCommand},
 };
 
 void WriteCommandList(std::ostream& out) {
