@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and tests the tree a second time under sanitizers; any finding fails the run.
 #   build-asan: everything (window included) with AddressSanitizer and UndefinedBehaviorSanitizer,
-#               all tests.
+#               all tests but the long load tests (label "slow"; the normal build runs those).
 #   build-tsan: the Qt-free core with ThreadSanitizer (Debian's Qt is not built for it and would
 #               give false reports); the tests of jobs, simulation, tally, cli and reliability.
 # Usage: tools/run-sanitizers.sh [asan|tsan]...   (no argument: both)
@@ -10,6 +10,9 @@ cd "$(dirname "$0")/.."
 jobs="${QUORVANE_JOBS:-$(nproc)}"
 steps=("$@")
 [ ${#steps[@]} -eq 0 ] && steps=(asan tsan)
+
+# The Qt-free core's test folders that run threads.
+tsan_layers=(jobs simulation tally cli reliability)
 
 configure_and_build() {
     local dir="$1" flags="$2" gui="$3"
@@ -29,18 +32,23 @@ run_asan() {
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     LSAN_OPTIONS="suppressions=$suppressions" \
     QT_QPA_PLATFORM=offscreen \
-        ctest --test-dir build-asan --output-on-failure -j"$jobs"
+        ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE slow
     echo "asan+ubsan: $((SECONDS - started)) s"
 }
 
 run_tsan() {
-    local started=$SECONDS
-    configure_and_build build-tsan "-fsanitize=thread -fno-omit-frame-pointer" OFF
-    local layer
-    for layer in jobs simulation tally cli reliability; do
+    local started=$SECONDS layer
+    cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_BUILD_GUI=OFF \
+        -DQUORVANE_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
+        >/dev/null
+    for layer in "${tsan_layers[@]}"; do
+        # Only these folders' tests and what they link: the rest gains nothing from this build.
+        [ -d "build-tsan/tests/$layer" ] && make -C "build-tsan/tests/$layer" -j"$jobs" --no-print-directory
+    done
+    for layer in "${tsan_layers[@]}"; do
         [ -d "build-tsan/tests/$layer" ] || continue
         TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-            ctest --test-dir "build-tsan/tests/$layer" --output-on-failure -j"$jobs"
+            ctest --test-dir "build-tsan/tests/$layer" --output-on-failure -j"$jobs" -LE slow
     done
     echo "tsan: $((SECONDS - started)) s"
 }
