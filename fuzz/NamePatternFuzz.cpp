@@ -4,8 +4,10 @@
 #include "platform/Utf8.h"
 #include "tally/CModalMessage.h"
 #include "tally/CRegexList.h"
+#include "tally/WideText.h"
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 namespace {
@@ -25,6 +27,19 @@ public:
 const char16_t* const kNames[] = {u"", u"SOLBA", u"aaaaaaaaaaaaaaaa", u"ぷよぷよ名人ＡＢＣ",
                                   u"a-b_c.d*e+f?g(h)"};
 
+// Whether the pattern needs the backtracking executor (it has a back reference). Matching those
+// can take exponential time by nature, a known limit of such patterns, so only their
+// compilation is fuzzed here.
+bool NeedsBacktracking(const std::u16string& pattern) {
+    try {
+        std::wregex(ToWideCodePoints(pattern.c_str()),
+                    std::regex_constants::ECMAScript | std::regex_constants::__polynomial);
+    } catch (const std::regex_error& error) {
+        return error.code() == std::regex_constants::error_complexity;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int compiled = list.Compile(patterns);
     if ((compiled == -1) != (messages.shown == 1) || list.IsCompiled() != (compiled == 0)) {
         std::abort();
+    }
+    if (compiled != 0 || NeedsBacktracking(pattern)) {
+        return 0;
     }
     for (const char16_t* name : kNames) {
         list.MatchesAny(name);

@@ -8,9 +8,13 @@ namespace {
 
 std::string& ScratchPath() {
     static std::string path = [] {
+        // A memory file system when there is one: a disk pays for every rewrite of the file.
         const char* folder = std::getenv("TMPDIR");
-        std::string chosen = std::string(folder != nullptr ? folder : "/tmp") + "/quorvane-fuzz-" +
-                             std::to_string(getpid()) + ".bin";
+        if (folder == nullptr) {
+            folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        }
+        std::string chosen =
+            std::string(folder) + "/quorvane-fuzz-" + std::to_string(getpid()) + ".bin";
         std::atexit([] { std::remove(ScratchPath().c_str()); });
         return chosen;
     }();

@@ -1,6 +1,6 @@
 #pragma once
 // The parsers of outside input read files, so each input is written to a file of its own process
-// first. The file lives in the system's temporary folder and is removed at exit.
+// first. The file lives in a temporary folder (TMPDIR, else /dev/shm or /tmp), removed at exit.
 #include <cstddef>
 #include <cstdint>
 #include <string>

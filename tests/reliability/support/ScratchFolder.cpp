@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
+#include <unistd.h>
 
 ScratchFolder::ScratchFolder() {
+    // A memory file system when there is one: trees of many files are made and removed faster.
     const char* temp = std::getenv("TMPDIR");
-    std::string pattern = std::string(temp != nullptr ? temp : "/tmp") + "/quorvane-rel-XXXXXX";
+    if (temp == nullptr) {
+        temp = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    }
+    std::string pattern = std::string(temp) + "/quorvane-rel-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
         ADD_FAILURE() << "cannot create a scratch folder from " << pattern;
     }

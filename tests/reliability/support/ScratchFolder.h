@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it (links are removed, not followed).
+// A fresh folder for one test (in TMPDIR, else /dev/shm or /tmp), removed with everything in it
+// (links are removed, not followed).
 #include <string>
 #include <vector>
 
