@@ -1,0 +1,64 @@
+#include "app/CMainApp.h"
+
+#include "app/CDlgBase.h"
+#include "app/CopyDataMessage.h"
+#include "app/FolderListing.h"
+#include "app/ReservationFile.h"
+#include "app/StartSequence.h"
+#include "foundation/CCharW.h"
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::u16string> ToUtf16(const QStringList &arguments) {
+  std::vector<std::u16string> out;
+  out.reserve(static_cast<size_t>(arguments.size()));
+  for (const QString &argument : arguments) {
+    out.push_back(argument.toStdU16String());
+  }
+  return out;
+}
+
+StartSequenceSteps PlatformSteps() {
+  StartSequenceSteps steps;
+  steps.listFolder = [](const CCharW &folder) {
+    ListFolderToFileAndOpen(folder.GetText());
+  };
+  steps.reachRunningCopy = [](const CCharW &text) {
+    return SendToRunningCopy(kCopyDataHandOff,
+                             QString::fromUtf16(text.GetText()));
+  };
+  steps.writeReservation = [](const CCharW &text) {
+    WriteReservationFile(text);
+  };
+  return steps;
+}
+
+} // namespace
+
+int CMainApp::InitInstance(QApplication &app) {
+  return InitInstance(app, QApplication::arguments().mid(1));
+}
+
+int CMainApp::InitInstance(QApplication &app, const QStringList &arguments) {
+  if (RunStartSequence(ToUtf16(arguments), PlatformSteps()) ==
+      StartOutcome::End) {
+    return 0;
+  }
+  return RunMainWindow(app);
+}
+
+int CMainApp::RunMainWindow(QApplication &app) {
+  CDlgBase window;
+  RunningCopyServer link(&window);
+  link.SetObserver(copyDataObserver);
+  link.Start();
+  mainWindow = &window;
+  window.show();
+  const int status = app.exec();
+  mainWindow = nullptr;
+  return status;
+}
