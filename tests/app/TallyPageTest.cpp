@@ -4,6 +4,7 @@
 #include "app/CDlgBase.h"
 #include "app/CDlgWC.h"
 #include "app/CEditString.h"
+#include "app/FolderPicker.h"
 #include "app/QtModalMessage.h"
 #include "jobs/JobSnapshot.h"
 #include "support/AppTestSupport.h"
@@ -113,6 +114,7 @@ private slots:
 
     void cleanup() {
         SetModalMessageHook(nullptr);
+        SetFolderDialogHook(nullptr);
         window.reset();
         home.reset();
     }
@@ -243,6 +245,32 @@ private slots:
         ReopenWindow();
         QVERIFY(Check(1386)->isChecked());
         QVERIFY(!Edit(1188)->isEnabled());
+    }
+
+    void eachFolderButtonFillsItsBox() {
+        const struct { int button, edit; } cases[] = {{1383, 1030}, {1391, 1188}};
+        for (const auto& c : cases) {
+            QStringList titles;
+            SetFolderDialogHook([&](const QString& title, const QString&) {
+                titles << title;
+                return QStringLiteral("/elsewhere/") + QString::number(c.button);
+            });
+            Click(c.button);
+            QCOMPARE(titles, QStringList{QString()});
+            QVERIFY2(Edit(c.edit)->text().contains(QString::number(c.button)),
+                     qPrintable(Edit(c.edit)->text()));
+        }
+    }
+
+    void enterInABoxNeitherStartsNorCloses() {
+        for (int id : {1030, 1399, 1401}) {
+            Edit(id)->setFocus();
+            QTest::keyClick(Edit(id), Qt::Key_Return);
+            QTest::keyClick(Edit(id), Qt::Key_Escape);
+        }
+        QVERIFY(!window->IsBusy());
+        QVERIFY(window->isVisible());
+        QVERIFY(LogText(Page()).isEmpty());
     }
 
     void theStartButtonTalliesIntoThePageLog() {
