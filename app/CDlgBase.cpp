@@ -155,7 +155,8 @@ bool CDlgBase::eventFilter(QObject* watched, QEvent* event) {
 
 bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || (widget != this && !isAncestorOf(widget)))
+    // isAncestorOf also holds for the widget itself; other windows (popups, dialogs) keep keys.
+    if (!widget || !isAncestorOf(widget))
         return false;
     QWidget* firstTarget = lastKeyTarget;
     if (&key == lastKey && firstTarget && widget != firstTarget &&
@@ -165,8 +166,7 @@ bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
     lastKeyTarget = widget;
     if (key.key() == Qt::Key_Escape)
         return true;
-    bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget) ||
-                  widget == simulationPage || widget == tallyPage;
+    bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget);
     if (onPage && (key.modifiers() & Qt::ControlModifier)) {
         if (key.key() == Qt::Key_Left)
             PreviousTab();
