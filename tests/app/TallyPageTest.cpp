@@ -330,6 +330,15 @@ private slots:
         QCOMPARE(ReadHistory(kLowerHistory), QStringLiteral("<missing>"));
     }
 
+    void aHistoryItemIsSavedWithAtMost255Characters() {
+        window.reset();
+        WriteFile(HomeFile(kUpperHistory), HistoryBytes({QString(300, u'n')}));
+        OpenWindow();
+        QCOMPARE(Combo(1400)->itemText(0).size(), 300);
+        window.reset();
+        QCOMPARE(ReadHistory(kUpperHistory), QString(255, u'n') + QStringLiteral("\r\n"));
+    }
+
     void historiesLoadEveryLineAndSaveEachItemOnce() {
         window.reset();
         WriteFile(HomeFile(kUpperHistory),
