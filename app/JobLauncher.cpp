@@ -14,8 +14,6 @@ int LaunchPageJob(PageJob kind, CWorkData& jobRecord, JobResults& results,
         return StartJob(jobRecord, snapshot, &logPane, ChallengerWorkers(results.challenger));
     case PageJob::Sweep:
         return StartJob(jobRecord, snapshot, &logPane, SweepWorkers(results.sets));
-    case PageJob::Tally:
-        break;
     }
     return -1;
 }

@@ -7,7 +7,8 @@ class CLogPane;
 class CWorkData;
 struct JobSnapshot;
 
-enum class PageJob { SetSimulation, Challenger, Sweep, Tally };
+// The jobs of the simulation page; the tally page starts its own.
+enum class PageJob { SetSimulation, Challenger, Sweep };
 
 // The shared results the simulation workers merge into; they outlive the job record.
 struct JobResults {
@@ -15,6 +16,6 @@ struct JobResults {
     ChallengerResults challenger;
 };
 
-// 0 when started, -1 when refused because a job runs. The tally's workers join with its page.
+// 0 when started, -1 when refused because a job runs.
 int LaunchPageJob(PageJob kind, CWorkData& jobRecord, JobResults& results,
                   const JobSnapshot& snapshot, CLogPane& logPane);
