@@ -20,6 +20,11 @@ int CFileSP::Open(const char16_t* path, FileOpenMode mode) {
     return Result(file.Open(Utf16ToUtf8(path), mode));
 }
 
+long long CFileSP::OpenForReading(const char16_t* path) {
+    long long length = -1;
+    return Result(file.OpenForReading(Utf16ToUtf8(path), length)) == 0 ? length : -1;
+}
+
 long long CFileSP::GetLength() {
     long long length = -1;
     return Result(file.GetLength(length)) == 0 ? length : -1;

@@ -13,6 +13,8 @@ public:
 
     // 0, or -1.
     int Open(const char16_t* path, FileOpenMode mode);
+    // Opens an existing regular file for reading: its length in bytes, or -1.
+    long long OpenForReading(const char16_t* path);
     bool IsOpen() const { return file.IsOpen(); }
     // The length in bytes, or -1.
     long long GetLength();

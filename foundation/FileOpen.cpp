@@ -26,12 +26,8 @@ bool FileExists(const char16_t* path) {
 }
 
 long long OpenRead(CFileSP& file, const char16_t* path, int32_t& status) {
-    if (file.Open(path, FileOpenMode::Read) != 0) {
-        return Fail(status, FileStatusOpenFailed);
-    }
-    long long length = file.GetLength();
+    const long long length = file.OpenForReading(path);
     if (length < 0) {
-        file.Close();
         return Fail(status, FileStatusOpenFailed);
     }
     if (length > kMaxReadBytes) {

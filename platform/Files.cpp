@@ -26,7 +26,9 @@ int OpenFlags(FileOpenMode mode) {
 }
 
 // Reading is allowed on regular files only: a FIFO would block and a device may never end.
-FileCause RequireRegularFile(int fd) {
+// O_NONBLOCK stays set: it has no effect on reading a regular file, and clearing it would cost
+// two more system calls per file.
+FileCause RequireRegularFile(int fd, long long& length) {
     struct stat info {};
     if (fstat(fd, &info) != 0) {
         return LastCause();
@@ -34,10 +36,7 @@ FileCause RequireRegularFile(int fd) {
     if (!S_ISREG(info.st_mode)) {
         return FileCause::InvalidFile;
     }
-    int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        return LastCause();
-    }
+    length = static_cast<long long>(info.st_size);
     return FileCause::None;
 }
 
@@ -48,20 +47,31 @@ FileHandle::~FileHandle() {
 }
 
 FileCause FileHandle::Open(const std::string& path, FileOpenMode mode) {
+    if (mode == FileOpenMode::Read) {
+        long long length = 0;
+        return OpenForReading(path, length);
+    }
     Close();
     int opened = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
     if (opened < 0) {
         return LastCause();
     }
     fd = opened;
-    if (mode == FileOpenMode::Read) {
-        FileCause cause = RequireRegularFile(fd);
-        if (cause != FileCause::None) {
-            Close();
-            return cause;
-        }
-    }
     return FileCause::None;
+}
+
+FileCause FileHandle::OpenForReading(const std::string& path, long long& length) {
+    Close();
+    int opened = open(path.c_str(), OpenFlags(FileOpenMode::Read) | O_CLOEXEC);
+    if (opened < 0) {
+        return LastCause();
+    }
+    fd = opened;
+    FileCause cause = RequireRegularFile(fd, length);
+    if (cause != FileCause::None) {
+        Close();
+    }
+    return cause;
 }
 
 FileCause FileHandle::GetLength(long long& length) const {

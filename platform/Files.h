@@ -20,6 +20,8 @@ public:
     ~FileHandle();
 
     FileCause Open(const std::string& path, FileOpenMode mode);
+    // Opens as FileOpenMode::Read does and gives the length found by the same check.
+    FileCause OpenForReading(const std::string& path, long long& length);
     bool IsOpen() const { return fd >= 0; }
     FileCause GetLength(long long& length) const;
     // Reads until count bytes arrived or the file ended; got says how many arrived.
