@@ -31,6 +31,29 @@ std::u16string_view PathStem(std::u16string_view path) {
     return path.substr(0, dot);
 }
 
+constexpr std::u16string_view kRankMarker = u"/*★*/";
+
+std::u16string RankText(int rank) {
+    std::u16string text;
+    for (char digit : std::to_string(rank)) {
+        text.push_back(static_cast<char16_t>(digit));
+    }
+    return text;
+}
+
+// The item with every rank marker, taken from left to right without overlaps, replaced by rank.
+void NumberItem(std::u16string_view item, std::u16string_view rank, std::u16string& out) {
+    out.clear();
+    size_t from = 0;
+    for (size_t at = item.find(kRankMarker); at != std::u16string_view::npos;
+         at = item.find(kRankMarker, from)) {
+        out.append(item.substr(from, at - from));
+        out.append(rank);
+        from = at + kRankMarker.size();
+    }
+    out.append(item.substr(from));
+}
+
 } // namespace
 
 CCharArrayW::CCharArrayW() {
@@ -164,13 +187,19 @@ void CCharArrayW::SortAndNumber() {
     }
     CIntArray order;
     order.SortByText(*this);
-    CCharArrayW numbered;
-    CCharW rank;
+    // The numbered items replace the old ones in a slot array of the same capacity, which is
+    // what emptying the list and adding them again would give.
+    char16_t** numbered = new char16_t*[capacity];
+    int numberedLength = 0;
+    std::u16string item;
     for (int i = 0; i < count; ++i) {
-        CCharW item(items[order.GetAt(i)]);
-        rank.SetInt(i + 1);
-        item.ReplaceAll(u"/*★*/", rank.GetText());
-        numbered.Add(item.GetText());
+        NumberItem(items[order.GetAt(i)], RankText(i + 1), item);
+        const int length = static_cast<int>(item.size());
+        numbered[i] = CopyText(item.c_str(), length);
+        numberedLength += length;
     }
-    Assign(numbered);
+    ReleaseItems();
+    delete[] items;
+    items = numbered;
+    totalLength = numberedLength;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/CCharArrayW.h"
 #include "platform/Collation.h"
+#include "platform/CollationShortcut.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -77,14 +78,30 @@ std::vector<int> CombSortGaps(int n) {
 
 namespace {
 
-// One comb-sort pass over the indices; returns the number of exchanges.
-int CombPass(CIntArray& indices, const CCharArrayW& list, int gap) {
+// An item as the sort sees it: its text, and a key that orders most pairs without reading the
+// text.
+struct SortEntry {
+    CollationPrefixKey key;
+    const char16_t* text;
+};
+
+bool SortsAfter(const SortEntry& first, const SortEntry& second) {
+    const int byKeys = CompareCollationPrefixKeys(first.key, second.key);
+    if (byKeys != kCollationUndecided) {
+        return byKeys > 0;
+    }
+    return CompareCollated(first.text, second.text) > 0;
+}
+
+// One comb-sort pass over the indices, with their entries exchanged alongside; returns the
+// number of exchanges.
+int CombPass(int32_t* indices, std::vector<SortEntry>& entries, int gap) {
+    const int n = static_cast<int>(entries.size());
     int swaps = 0;
-    for (int j = 0; j + gap < indices.GetCount(); ++j) {
-        const char16_t* first = list.GetAt(indices.GetAt(j));
-        const char16_t* second = list.GetAt(indices.GetAt(j + gap));
-        if (CompareCollated(first, second) > 0) {
-            indices.Swap(j, j + gap);
+    for (int j = 0; j + gap < n; ++j) {
+        if (SortsAfter(entries[j], entries[j + gap])) {
+            std::swap(indices[j], indices[j + gap]);
+            std::swap(entries[j], entries[j + gap]);
             ++swaps;
         }
     }
@@ -96,12 +113,17 @@ int CombPass(CIntArray& indices, const CCharArrayW& list, int gap) {
 void CIntArray::SortByText(const CCharArrayW& list) {
     RemoveAll();
     FillIdentity(list.GetCount());
+    std::vector<SortEntry> entries;
+    entries.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        entries.push_back({MakeCollationPrefixKey(list.GetAt(i)), list.GetAt(i)});
+    }
     int lastSwaps = 0;
     for (int gap : CombSortGaps(count)) {
-        lastSwaps = CombPass(*this, list, gap);
+        lastSwaps = CombPass(values, entries, gap);
     }
     while (lastSwaps > 0) {
-        lastSwaps = CombPass(*this, list, 1);
+        lastSwaps = CombPass(values, entries, 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Collation.h"
 
+#include "platform/CollationShortcut.h"
+
 #include <unicode/ucol.h>
 
 namespace {
@@ -9,7 +11,7 @@ class ThreadCollator {
 public:
     ThreadCollator() {
         UErrorCode status = U_ZERO_ERROR;
-        collator = ucol_open("ja", &status);
+        collator = ucol_open(kCollationLocale, &status);
         if (U_FAILURE(status)) {
             ucol_close(collator);
             collator = nullptr;
@@ -36,6 +38,10 @@ int CompareCollated(const char16_t* a, const char16_t* b) {
     UCollator* collator = threadCollator.Get();
     if (collator == nullptr) {
         return 0;
+    }
+    const int decided = CompareByAsciiPrimary(a, b);
+    if (decided != kCollationUndecided) {
+        return decided;
     }
     switch (ucol_strcoll(collator, a, -1, b, -1)) {
     case UCOL_LESS:
