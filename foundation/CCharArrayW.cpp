@@ -54,6 +54,18 @@ void NumberItem(std::u16string_view item, std::u16string_view rank, std::u16stri
     out.append(item.substr(from));
 }
 
+// The item's new text: written over its old copy when it fits there (a rank no longer than the
+// marker only shortens the text), else in a new copy that replaces the old one.
+char16_t* StoreText(char16_t* item, int oldLength, const std::u16string& text) {
+    const int length = static_cast<int>(text.size());
+    if (length > oldLength) {
+        delete[] item;
+        return CopyText(text.c_str(), length);
+    }
+    std::memcpy(item, text.c_str(), (text.size() + 1) * sizeof(char16_t));
+    return item;
+}
+
 } // namespace
 
 CCharArrayW::CCharArrayW() {
@@ -187,18 +199,18 @@ void CCharArrayW::SortAndNumber() {
     }
     CIntArray order;
     order.SortByText(*this);
-    // The numbered items replace the old ones in a slot array of the same capacity, which is
-    // what emptying the list and adding them again would give.
+    // The numbered items move to a slot array of the same capacity, which is what emptying the
+    // list and adding them again would give.
     char16_t** numbered = new char16_t*[capacity];
     int numberedLength = 0;
-    std::u16string item;
+    std::u16string text;
     for (int i = 0; i < count; ++i) {
-        NumberItem(items[order.GetAt(i)], RankText(i + 1), item);
-        const int length = static_cast<int>(item.size());
-        numbered[i] = CopyText(item.c_str(), length);
-        numberedLength += length;
+        char16_t* item = items[order.GetAt(i)];
+        const int oldLength = TextLength(item);
+        NumberItem(item, RankText(i + 1), text);
+        numbered[i] = StoreText(item, oldLength, text);
+        numberedLength += static_cast<int>(text.size());
     }
-    ReleaseItems();
     delete[] items;
     items = numbered;
     totalLength = numberedLength;

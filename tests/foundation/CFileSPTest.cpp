@@ -81,6 +81,17 @@ TEST_F(CFileSPTest, OnlyExistingRegularFilesOpenForReading) {
     EXPECT_EQ(FileErrorNumber(static_cast<int>(file.GetCause())), 94);
 }
 
+TEST(CFileSPDevices, DevicesNeverOpenForReading) {
+    for (const char16_t* device : {u"/dev/zero", u"/dev/null", u"/dev/urandom"}) {
+        CFileSP file;
+        int32_t status = kUntouched;
+        EXPECT_EQ(OpenRead(file, device, status), -1);
+        EXPECT_EQ(status, FileStatusOpenFailed);
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(file.GetCause(), FileCause::InvalidFile);
+    }
+}
+
 TEST_F(CFileSPTest, ReadsWhatIsThereAndStopsAtTheEnd) {
     WriteBytes("data", "abcdef");
     CFileSP file;
