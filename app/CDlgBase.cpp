@@ -1,5 +1,6 @@
 #include "app/CDlgBase.h"
 
+#include "app/AppIcon.h"
 #include "app/CDlgDD.h"
 #include "app/CDlgWC.h"
 #include "app/CTabSP.h"
@@ -19,8 +20,12 @@ constexpr int kPositionSaveDelayMs = 200;
 
 } // namespace
 
-CDlgBase::CDlgBase() {
+CDlgBase::CDlgBase()
+    : trayIcon(
+          AppIcon(), [this] { tray.BringBack(); }, [this] { close(); }),
+      tray(*this, trayIcon, [this] { return IsBusy(); }) {
     setWindowTitle(QStringLiteral("Quorvane ver1.10"));
+    setWindowIcon(AppIcon());
     // Title bar with system menu, minimise and close; no maximise (the size is fixed).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -129,6 +134,21 @@ void CDlgBase::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void CDlgBase::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // Hiding from inside the state change is not reliable: act once it has been handled.
+    if (isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized())
+                tray.OnMinimized(minimizeOptions);
+        });
+    else if (change->oldState() & Qt::WindowMinimized)
+        tray.OnRestored();
+}
+
 void CDlgBase::CloseWhenJobEnded() {
     if (IsBusy())
         return;
@@ -142,7 +162,9 @@ void CDlgBase::SaveOnClose() {
     saved = true;
     positionSave.stop();
     settings.SaveTab(GetSelectedTab());
-    settings.SaveWindowPosition(*this, false);
+    tray.RemoveAtClose();
+    if (tray.GetState() != TrayState::Hidden)
+        settings.SaveWindowPosition(*this, false);
     simulationPage->SaveSettings(settings);
     tallyPage->SaveSettings(settings);
 }

@@ -4,6 +4,8 @@
 // page switch tabs. Closing while a job runs aborts the job and closes once it has ended.
 #include "app/CFileINI.h"
 #include "app/JobLauncher.h"
+#include "app/TrayControl.h"
+#include "app/TrayIcon.h"
 #include "jobs/CWorkData.h"
 
 #include <QPointer>
@@ -33,6 +35,15 @@ public:
     void RequestAbort() { jobRecord.abortRequested.store(1); }
     bool IsBusy() const { return jobRecord.busy.load() != 0; }
 
+    // The notification-area operations (the running-copy messages use the last two).
+    void EnterTray() { tray.EnterTray(); }
+    void LeaveTray() { tray.LeaveTray(); }
+    void HideToBackground() { tray.HideToBackground(); }
+    void ShowFromBackground() { tray.ShowFromBackground(); }
+    void SetTrayTip(const QString& text) { tray.SetTrayTip(text); }
+    void ShowTrayBalloon(const QString& text) { tray.ShowTrayBalloon(text); }
+    TrayState GetTrayState() const { return tray.GetState(); }
+
     CDlgDD& GetSimulationPage() const { return *simulationPage; }
     CDlgWC& GetTallyPage() const { return *tallyPage; }
     CWorkData& GetJobRecord() { return jobRecord; }
@@ -40,6 +51,7 @@ public:
 protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,6 +66,8 @@ private:
     JobResults results;
     CWorkData jobRecord;
     MinimizeOptions minimizeOptions;
+    TrayIcon trayIcon;
+    TrayControl tray;
     CTabSP* tabs = nullptr;
     CDlgDD* simulationPage = nullptr;
     CDlgWC* tallyPage = nullptr;
