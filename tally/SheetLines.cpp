@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t kRowRoom = 256;
+
 void AppendNumber(std::u16string& line, int value) {
     for (char c : std::to_string(value)) {
         line.push_back(static_cast<char16_t>(c));
@@ -58,7 +60,10 @@ void AppendShare(std::u16string& line, char16_t part, char16_t first, char16_t s
 
 void BuildTallyRow(CCharW& row, const CPrdInfo& info, const char16_t* path,
                    const char16_t* rowNumber) {
-    std::u16string line = info.dateTime.GetText();
+    std::u16string line;
+    // Room for the fixed cells and the path twice, so that the row is built without regrowing.
+    line.reserve(kRowRoom + 2 * std::char_traits<char16_t>::length(path));
+    line += info.dateTime.GetText();
     line.push_back(u'\t');
     AppendTextCell(line, info.player1Name.GetText());
     line.push_back(u'\t');
