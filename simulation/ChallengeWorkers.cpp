@@ -12,6 +12,7 @@
 #include "simulation/ChallengerResults.h"
 #include "simulation/OutputPath.h"
 #include "simulation/WorkerSeed.h"
+#include "simulation/fast/WorldLaneShare.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void RunChallengerMain(CWorkThread& context, ChallengerResults& results) {
     CWorkData& job = context.job;
     SeedWorkerRandom(context);
     WriteStartMessage(context);
-    const int ok = RunWorldShare(context, results, true);
+    const int ok = fast::RunWorldShareLanes(context, results, true);
     if (ok) {
         const uint64_t worlds = static_cast<uint64_t>(job.values.parallelWorlds);
         WaitForOthers(context, [&] { return results.WorldsMerged() >= worlds; });
@@ -71,7 +72,7 @@ void RunChallengerMain(CWorkThread& context, ChallengerResults& results) {
 
 void RunChallengerExtra(CWorkThread& context, ChallengerResults& results) {
     SeedWorkerRandom(context);
-    RunWorldShare(context, results, false);
+    fast::RunWorldShareLanes(context, results, false);
 }
 
 JobWorkers ChallengerWorkers(ChallengerResults& results) {

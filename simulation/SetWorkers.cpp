@@ -11,6 +11,7 @@
 #include "simulation/SetShare.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/WorkerSeed.h"
+#include "simulation/fast/SetLaneShare.h"
 
 #include <cstdint>
 
@@ -54,7 +55,7 @@ void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
     CWorkData& job = context.job;
     SeedWorkerRandom(context);
     WriteStartMessage(context);
-    int ok = RunSetShare(context, results, true);
+    int ok = fast::RunSetShareLanes(context, results, true);
     if (ok) {
         WaitForOthers(context, [&] { return AllMatchesMerged(job, results); });
     }
@@ -70,7 +71,7 @@ void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
 
 void RunSetSimulationExtra(CWorkThread& context, SetSimResults& results) {
     SeedWorkerRandom(context);
-    RunSetShare(context, results, false);
+    fast::RunSetShareLanes(context, results, false);
 }
 
 JobWorkers SetSimulationWorkers(SetSimResults& results) {
