@@ -1,11 +1,11 @@
-// quorvane: the window of the simulation and tally workbench.
-#include "app/CDlgBase.h"
+// quorvane: the window of the simulation and tally workbench. The start sequence (folder listing,
+// hand-off to a running copy, reservation file, the window) lives in CMainApp.
+#include "app/CMainApp.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    CDlgBase window;
-    window.show();
-    return app.exec();
+    CMainApp mainApp;
+    return mainApp.InitInstance(app);
 }
