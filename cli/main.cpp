@@ -21,10 +21,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"simulate", RunSimulateCommand},
-    {"challenge", RunChallengeCommand},
-    {"sweep", RunSweepCommand},
-    {"tally", RunTallyCommand},
+    {"simulate", RunSimulateCommand}, {"challenge", RunChallengeCommand},
+    {"sweep", RunSweepCommand},       {"tally", RunTallyCommand},
     {"exact", RunExactCommand},
 };
 
