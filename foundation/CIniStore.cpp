@@ -45,6 +45,7 @@ int CIniStore::Load(const char16_t* filePath) {
     path = filePath;
     sections.clear();
     changed = false;
+    hasByteOrderMark = false;
     std::string bytes;
     ReadOutcome outcome = ReadSmallFile(Utf16ToUtf8(path), bytes);
     saveRefused = outcome == ReadOutcome::Failed;
@@ -52,7 +53,8 @@ int CIniStore::Load(const char16_t* filePath) {
         return -1;
     }
     std::string_view content(bytes);
-    if (content.starts_with(kUtf8Mark)) {
+    hasByteOrderMark = content.starts_with(kUtf8Mark);
+    if (hasByteOrderMark) {
         content.remove_prefix(kUtf8Mark.size());
     }
     Parse(Utf8ToUtf16(content));
@@ -164,7 +166,10 @@ int CIniStore::Save(bool syncToDisk) {
     if (!changed) {
         return 0;
     }
-    std::string bytes = Utf16ToUtf8(Serialise());
+    // The mark goes back when the file had one: a line that begins with U+FEFF after it must not
+    // become the mark of the next load.
+    std::string bytes = hasByteOrderMark ? std::string(kUtf8Mark) : std::string();
+    bytes += Utf16ToUtf8(Serialise());
     AtomicFileWriter writer;
     if (writer.Begin(Utf16ToUtf8(path)) != FileCause::None ||
         writer.Write(bytes.data(), bytes.size()) != FileCause::None ||

@@ -56,4 +56,5 @@ private:
     std::vector<Section> sections;
     bool changed = false;
     bool saveRefused = false;
+    bool hasByteOrderMark = false;
 };

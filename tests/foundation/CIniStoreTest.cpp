@@ -178,6 +178,19 @@ TEST_F(CIniStoreTest, GarbageIsSkippedAndKept) {
     EXPECT_NE(ReadBytes("q.ini").find("=nokey\n"), std::string::npos);
 }
 
+TEST_F(CIniStoreTest, TheByteOrderMarkIsKeptAndASecondOneStaysInItsLine) {
+    WriteBytes("q.ini", "\xEF\xBB\xBF\xEF\xBB\xBF[Window]\nLeftPos=240\n[Other]\nA=1\n");
+    CIniStore store;
+    ASSERT_EQ(store.Load(Path16("q.ini").c_str()), 0);
+    EXPECT_EQ(Get(store, u"Window", u"LeftPos"), u"<default>");
+    ASSERT_EQ(store.Set(u"Other", u"A", u"2"), 0);
+    ASSERT_EQ(store.Save(false), 0);
+    EXPECT_EQ(ReadBytes("q.ini"), "\xEF\xBB\xBF\xEF\xBB\xBF[Window]\nLeftPos=240\n[Other]\nA=2\n");
+    CIniStore again;
+    ASSERT_EQ(again.Load(Path16("q.ini").c_str()), 0);
+    EXPECT_EQ(Get(again, u"Window", u"LeftPos"), u"<default>");
+}
+
 TEST_F(CIniStoreTest, AnOversizedFileIsNeitherReadNorOverwritten) {
     std::string huge(CIniStore::kMaxFileBytes + 1, '\n');
     WriteBytes("q.ini", huge);
