@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <math.h> // lgammal_r
 
 namespace {
 
@@ -22,10 +23,16 @@ int64_t LargestTermIndex(long double p, long double q, int64_t needed, int64_t l
     return std::min(static_cast<int64_t>(std::floor(rising)) + 1, limit - 1);
 }
 
+// The reentrant form: std::lgamma writes the global signgam, a race when two threads compute.
+long double LogGamma(long double x) {
+    int sign = 0;
+    return lgammal_r(x, &sign);
+}
+
 long double LogTerm(long double logP, long double logQ, int64_t needed, int64_t k) {
     const long double n = static_cast<long double>(needed);
     const long double kk = static_cast<long double>(k);
-    return std::lgamma(n + kk) - std::lgamma(n) - std::lgamma(kk + 1) + n * logP + kk * logQ;
+    return LogGamma(n + kk) - LogGamma(n) - LogGamma(kk + 1) + n * logP + kk * logQ;
 }
 
 // t(k+1) / t(k) = q (needed + k) / (k + 1).
