@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <mutex>
 
+struct LastRunResults;
+
 class CWorkData {
 public:
     CWorkData() = default;
@@ -39,6 +41,8 @@ public:
     bool hasFixedSeed = false;
     uint32_t fixedSeed = 0;
     CClock* clock = &SystemClock();
+    // Where finished simulations leave their counts for the window; none keeps nothing.
+    LastRunResults* lastRun = nullptr;
 
     // The worker threads of this record's jobs.
     CWorkerPool workers;

@@ -10,6 +10,7 @@
 #include "simulation/ChallengeReport.h"
 #include "simulation/ChallengeShare.h"
 #include "simulation/ChallengerResults.h"
+#include "simulation/LastRunResults.h"
 #include "simulation/OutputPath.h"
 #include "simulation/WorkerSeed.h"
 #include "simulation/fast/WorldLaneShare.h"
@@ -46,6 +47,7 @@ void Report(CWorkData& job, const ChallengerResults& results) {
         AppendResultFile(job.values, report);
     }
     AppendLog(job.logPane, report.GetText(), BlankLine);
+    KeepChallengerRun(job, results);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "jobs/CWorkThread.h"
 #include "jobs/JobMessages.h"
 #include "jobs/WaitForOthers.h"
+#include "simulation/LastRunResults.h"
 #include "simulation/SetReport.h"
 #include "simulation/SetResultFiles.h"
 #include "simulation/SetShare.h"
@@ -38,6 +39,7 @@ void Report(CWorkData& job, SetSimResults& results) {
     BuildSetReport(results, report);
     WriteResultFiles(job.values, results, report);
     AppendLog(job.logPane, report.GetText(), BlankLine);
+    KeepSetRun(job, results);
 }
 
 void EndJob(CWorkData& job) {

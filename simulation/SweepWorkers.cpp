@@ -4,6 +4,7 @@
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
 #include "jobs/JobMessages.h"
+#include "simulation/LastRunResults.h"
 #include "simulation/SetWorkers.h"
 #include "simulation/SweepPlan.h"
 
@@ -88,6 +89,7 @@ void RunSweepThread(CWorkThread& context, SetSimResults& results) {
     CWorkData& job = context.job;
     context.startTime = job.clock->Tick();
     AppendLog(job.logPane, kSweepStartMessage, BlankLine);
+    BeginSweepRecord(job);
     const int ok = RunSweep(context, results);
     AppendLog(job.logPane, ok ? kSweepFinishMessage : kSweepAbortedMessage, BlankLine);
     WriteElapsedTime(context);

@@ -1,0 +1,68 @@
+#pragma once
+// What the last finished simulations leave behind for the window: the counts of the last set
+// simulation, the points of the last sweep and the weekly shares of the last challenger run.
+// Workers fill it under the job lock; the window reads a copy once the job has ended.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+class CWorkData;
+class ChallengerResults;
+class SetSimResults;
+
+// The counts of one set simulation (or one sweep point) and the inputs it ran with.
+struct SetRunCounts {
+    double winRate = 0; // percent, as entered
+    int firstTo = 1;
+    int handicapMode = 0;
+    int handicapAmount = 0; // as played: at most N - 1
+    uint64_t gamesWon = 0;
+    uint64_t gamesLost = 0;
+    uint64_t matchesWon = 0;
+    uint64_t matchesLost = 0;
+    uint64_t sweepsWon = 0;
+    uint64_t sweepsLost = 0;
+
+    uint64_t Matches() const { return matchesWon + matchesLost; }
+};
+
+// Worlds that had won by the end of week, counted from the first week.
+struct WeekShare {
+    int64_t week = 0;
+    uint64_t worldsWon = 0;
+};
+
+struct ChallengerRunCounts {
+    double winRate = 0;
+    int firstTo = 1;
+    int challengesPerWeek = 1;
+    int weeks = 1;
+    uint64_t worlds = 0;
+    uint64_t worldsWon = 0;
+    uint64_t challengesMade = 0;
+    uint64_t challengesLost = 0;
+    // A bounded selection of weeks, in order (see WeeklyShares).
+    std::vector<WeekShare> weekly;
+};
+
+struct LastRunResults {
+    std::optional<SetRunCounts> setRun;
+    std::vector<SetRunCounts> sweepPoints;
+    std::optional<ChallengerRunCounts> challengerRun;
+};
+
+// At most about 2 x maxPoints cumulative counts from a histogram of worlds won per week: a week
+// whenever the cumulative count passes the next 1/maxPoints of the worlds won, the first and
+// last week with a win, and the last week of the run. A run of a billion weeks stays small.
+std::vector<WeekShare> WeeklyShares(const std::map<int32_t, uint64_t>& winsByWeek, int64_t lastWeek,
+                                    int maxPoints);
+
+// The report steps call these with the results still full; each does nothing when the job
+// keeps no record. A set simulation that runs as a sweep point is added to the sweep's points.
+void KeepSetRun(CWorkData& job, const SetSimResults& results);
+void KeepChallengerRun(CWorkData& job, const ChallengerResults& results);
+// A new sweep starts with no points.
+void BeginSweepRecord(CWorkData& job);
+// A copy taken under the job lock; empty when the job keeps no record.
+LastRunResults CopyLastRun(CWorkData& job);
