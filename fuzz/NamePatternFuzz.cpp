@@ -1,13 +1,12 @@
 // Any player-name pattern (UTF-8, at most the 255 characters the page keeps): it compiles or is
-// reported as not compiling, and a compiled one matches a replay's names in bounded time.
+// reported as not compiling, and a compiled one, back references included, matches a replay's
+// names in bounded time.
 #include "foundation/CCharArrayW.h"
 #include "platform/Utf8.h"
 #include "tally/CModalMessage.h"
 #include "tally/CRegexList.h"
-#include "tally/WideText.h"
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 namespace {
@@ -27,19 +26,6 @@ public:
 const char16_t* const kNames[] = {u"", u"SOLBA", u"aaaaaaaaaaaaaaaa", u"ぷよぷよ名人ＡＢＣ",
                                   u"a-b_c.d*e+f?g(h)"};
 
-// Whether the pattern needs the backtracking executor (it has a back reference). Matching those
-// can take exponential time by nature, a known limit of such patterns, so only their
-// compilation is fuzzed here.
-bool NeedsBacktracking(const std::u16string& pattern) {
-    try {
-        std::wregex(ToWideCodePoints(pattern.c_str()),
-                    std::regex_constants::ECMAScript | std::regex_constants::__polynomial);
-    } catch (const std::regex_error& error) {
-        return error.code() == std::regex_constants::error_complexity;
-    }
-    return false;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((compiled == -1) != (messages.shown == 1) || list.IsCompiled() != (compiled == 0)) {
         std::abort();
     }
-    if (compiled != 0 || NeedsBacktracking(pattern)) {
+    if (compiled != 0) {
         return 0;
     }
     for (const char16_t* name : kNames) {

@@ -2,6 +2,7 @@
 
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
+#include "tally/BacktrackingBound.h"
 #include "tally/CModalMessage.h"
 #include "tally/RegexErrorReason.h"
 #include "tally/WideText.h"
@@ -12,7 +13,8 @@ constexpr auto kGrammar = std::regex_constants::ECMAScript;
 
 // The default executor backtracks exponentially on patterns such as (a*)*b and cannot be
 // stopped, so every pattern that allows it gets the polynomial one. It refuses back references
-// with error_complexity; only those patterns fall back to the default executor.
+// with error_complexity; only those patterns fall back to the default executor, and only when
+// their search is bounded: the others are refused as too complex, so a tally never hangs.
 std::wregex CompilePattern(const std::wstring& pattern) {
     try {
         return std::wregex(pattern, kGrammar | std::regex_constants::__polynomial);
@@ -21,7 +23,11 @@ std::wregex CompilePattern(const std::wstring& pattern) {
             throw;
         }
     }
-    return std::wregex(pattern, kGrammar);
+    std::wregex backtracking(pattern, kGrammar); // a syntax error keeps its own category
+    if (!HasBoundedBacktracking(pattern)) {
+        throw std::regex_error(std::regex_constants::error_complexity);
+    }
+    return backtracking;
 }
 
 } // namespace

@@ -32,6 +32,8 @@ const MatchCase kMatchCases[] = {
     {u"(A+?)B", u"AAB", true},
     {u"(AB)\\1", u"ABAB", true}, // back references still work
     {u"(AB)\\1", u"ABAC", false},
+    {u".*(.)\\1.*", u"SOLLBA", true},
+    {u".*(.)\\1.*", u"SOLBA", false},
     {u"\u00E9+", u"\u00E9\u00E9", true},
     {u"\U0001F600.", u"\U0001F600X", true},     // a surrogate pair is one character
     {u"(a*)*b", u"aaaaaaaaaaaaaaaa", false},    // would backtrack for seconds
@@ -84,6 +86,11 @@ const FailureCase kFailureCases[] = {
     {u"A\\", u"エスケープが怪しいです"},
     {u"(A)\\2", u"前方参照が怪しいです"},
     {u"[[.xx.]]", u"照合できない要素名があるっぽいです"},
+    // back references whose search could run for seconds or more on a 16-letter name
+    {u"((a*)*)\\xFF6(a+)=======\\1", u"なんか複合しすぎだと怒られました"},
+    {u"(a|a|a)+\\1x", u"なんか複合しすぎだと怒られました"},
+    {u"(a*)a*a*a*a*a*\\1x", u"なんか複合しすぎだと怒られました"},
+    {u"((a*)*)\\1(", u"() の対応が怪しいです"}, // a syntax error keeps its own reason
 };
 
 TEST(CRegexListTest, ReportsAPatternThatDoesNotCompileWithItsReason) {

@@ -1,0 +1,13 @@
+#pragma once
+// Which patterns the backtracking executor may run. It has no step limit, so a pattern whose
+// search can grow without bound is refused before any name is matched: a repeated group that
+// holds a repeat or an alternative takes exponential time on a 16-letter name, and every further
+// repeat or alternative multiplies the work.
+#include <string>
+
+// Repeats and alternatives allowed in all; five keep a 16-letter name to a few milliseconds.
+constexpr int kMaxBacktrackingBranches = 5;
+
+// Whether pattern (already known to compile) has no repeated group holding a repeat or an
+// alternative and at most kMaxBacktrackingBranches repeats and alternatives in all.
+bool HasBoundedBacktracking(const std::wstring& pattern);
