@@ -2,6 +2,7 @@
 
 #include "app/AppIcon.h"
 #include "app/CDlgDD.h"
+#include "app/CDlgEX.h"
 #include "app/CDlgWC.h"
 #include "app/CTabSP.h"
 #include "app/DialogUnits.h"
@@ -35,6 +36,7 @@ CDlgBase::CDlgBase()
     setFixedSize(units.ToPixelsX(kWindowWidthUnits), units.ToPixelsY(kWindowHeightUnits));
     settings.RestoreWindowPosition(*this);
     minimizeOptions = settings.ReadOptions();
+    jobRecord.lastRun = &lastRun;
     CreatePages(units);
     settings.RestoreTab(*this);
     SetUpTimers();
@@ -49,14 +51,19 @@ void CDlgBase::CreatePages(const DialogUnits& units) {
     simulationPage = new CDlgDD(*this, nullptr);
     tallyPage = new CDlgWC(*this, nullptr);
     tabs->addTab(simulationPage, QStringLiteral("簡易シミュレーション"));
+    exactPage = new CDlgEX(*simulationPage, nullptr);
     tabs->addTab(tallyPage, QStringLiteral("録画ファイルから勝敗を集計する"));
+    tabs->addTab(exactPage, QStringLiteral("理論値とグラフ"));
     simulationPage->RestoreSettings(settings);
     tallyPage->RestoreSettings(settings);
+    exactPage->RestoreSettings(settings);
 }
 
 void CDlgBase::SetUpTimers() {
     jobEndPoll.setInterval(kJobEndPollMs);
     connect(&jobEndPoll, &QTimer::timeout, this, [this] { CloseWhenJobEnded(); });
+    jobEndWatch.setInterval(kJobEndPollMs);
+    connect(&jobEndWatch, &QTimer::timeout, this, [this] { PassOnJobEnd(); });
     positionSave.setSingleShot(true);
     positionSave.setInterval(kPositionSaveDelayMs);
     connect(&positionSave, &QTimer::timeout, this,
@@ -113,7 +120,17 @@ int CDlgBase::StartPageJob(PageJob kind, CLogPane& logPane) {
     JobSnapshot snapshot;
     simulationPage->TakeSnapshot(snapshot);
     tallyPage->TakeSnapshot(snapshot);
-    return LaunchPageJob(kind, jobRecord, results, snapshot, logPane);
+    int started = LaunchPageJob(kind, jobRecord, results, snapshot, logPane);
+    if (started == 0)
+        jobEndWatch.start();
+    return started;
+}
+
+void CDlgBase::PassOnJobEnd() {
+    if (IsBusy())
+        return;
+    jobEndWatch.stop();
+    exactPage->ShowLastRun(CopyLastRun(jobRecord));
 }
 
 void CDlgBase::moveEvent(QMoveEvent* event) {
@@ -167,6 +184,7 @@ void CDlgBase::SaveOnClose() {
         settings.SaveWindowPosition(*this, false);
     simulationPage->SaveSettings(settings);
     tallyPage->SaveSettings(settings);
+    exactPage->SaveSettings(settings);
 }
 
 bool CDlgBase::eventFilter(QObject* watched, QEvent* event) {
@@ -188,7 +206,8 @@ bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
     lastKeyTarget = widget;
     if (key.key() == Qt::Key_Escape)
         return true;
-    bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget);
+    bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget) ||
+                  exactPage->isAncestorOf(widget);
     if (onPage && (key.modifiers() & Qt::ControlModifier)) {
         if (key.key() == Qt::Key_Left)
             PreviousTab();

@@ -1,18 +1,21 @@
 #pragma once
-// The main window: the tab control with the simulation and tally pages, the job record they
-// share, and the settings file. Enter and Escape never close it; Ctrl+Left and Ctrl+Right on a
-// page switch tabs. Closing while a job runs aborts the job and closes once it has ended.
+// The main window: the tab control with the simulation, tally and exact-values pages, the job
+// record they share, and the settings file. Enter and Escape never close it; Ctrl+Left and
+// Ctrl+Right on a page switch tabs. Closing while a job runs aborts the job and closes once it has
+// ended.
 #include "app/CFileINI.h"
 #include "app/JobLauncher.h"
 #include "app/TrayControl.h"
 #include "app/TrayIcon.h"
 #include "jobs/CWorkData.h"
+#include "simulation/LastRunResults.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 class CDlgDD;
+class CDlgEX;
 class DialogUnits;
 class CDlgWC;
 class CLogPane;
@@ -46,6 +49,7 @@ public:
 
     CDlgDD& GetSimulationPage() const { return *simulationPage; }
     CDlgWC& GetTallyPage() const { return *tallyPage; }
+    CDlgEX& GetExactPage() const { return *exactPage; }
     CWorkData& GetJobRecord() { return jobRecord; }
 
 protected:
@@ -60,10 +64,13 @@ private:
     bool HandleKey(QObject* watched, const QKeyEvent& key);
     void SaveOnClose();
     void CloseWhenJobEnded();
+    void PassOnJobEnd();
     void WaitForJobEndPumpingEvents();
 
     CFileINI settings;
     JobResults results;
+    // Filled by the workers; outlives the job record, whose end waits for them.
+    LastRunResults lastRun;
     CWorkData jobRecord;
     MinimizeOptions minimizeOptions;
     TrayIcon trayIcon;
@@ -71,7 +78,10 @@ private:
     CTabSP* tabs = nullptr;
     CDlgDD* simulationPage = nullptr;
     CDlgWC* tallyPage = nullptr;
+    CDlgEX* exactPage = nullptr;
     QTimer jobEndPoll;
+    // Watches a page job until it ends, then hands its results to the exact-values page.
+    QTimer jobEndWatch;
     // A drag moves the window many times; its position is written once the moves pause.
     QTimer positionSave;
     // A key press travels up the parents that ignore it; it is handled for its first one only.

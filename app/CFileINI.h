@@ -16,6 +16,12 @@ struct MinimizeOptions {
     int trayIfBusyElseHide = 0;
 };
 
+// The exact-values page's own settings.
+struct ExactPageSettings {
+    int chart = 0;            // the chart shown, 0..2
+    std::u16string pngFolder; // where the last PNG was saved; empty: the program folder
+};
+
 class CFileINI {
 public:
     // The settings file of the program (beside it, or under QUORVANE_HOME).
@@ -43,6 +49,8 @@ public:
     void SaveSimulationPage(QWidget& page);
     void RestoreTallyPage(QWidget& page);
     void SaveTallyPage(QWidget& page);
+    ExactPageSettings ReadExactPage();
+    void SaveExactPage(const ExactPageSettings& page);
 
     const std::u16string& GetPath() const { return path; }
 
