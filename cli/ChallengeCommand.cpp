@@ -1,14 +1,13 @@
 #include "cli/ChallengeCommand.h"
 
-#include "cli/CliArguments.h"
 #include "cli/CliJobRun.h"
 #include "cli/CliValues.h"
+#include "cli/CommandOptions.h"
+#include "cli/CurrentFolder.h"
 #include "jobs/CWorkData.h"
 #include "simulation/ChallengeWorkers.h"
 #include "simulation/ChallengerResults.h"
 #include "simulation/InputClamp.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -39,21 +38,6 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
 }
 
-int Fail(std::ostream& err, int defaultThreads) {
-    WriteUsage(err, defaultThreads);
-    return kExitBadCommandLine;
-}
-
-// A folder typed on the command line is relative to the current folder.
-std::u16string FromCurrentFolder(const std::u16string& folder) {
-    if (folder.empty()) {
-        return folder;
-    }
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-    return error ? folder : absolute.u16string();
-}
-
 bool ReadChallengeOptions(CCliValueReader& reader, JobSnapshot& s) {
     const bool ok = reader.WinRate("--win-rate", s.winRate) &&
                     reader.FirstTo("--first-to", s.firstTo) &&
@@ -80,24 +64,20 @@ bool ReadChallengeOptions(CCliValueReader& reader, JobSnapshot& s) {
 int RunChallengeCommand(const std::vector<std::string>& args, std::ostream& out,
                         std::ostream& err) {
     JobSnapshot snapshot = SimulationPageDefaults();
+    const UsageWriter usage = [threads = snapshot.threads](std::ostream& to) {
+        WriteUsage(to, threads);
+    };
     CCliArguments arguments;
-    if (!arguments.Parse(args, kChallengeOptions, err)) {
-        return Fail(err, snapshot.threads);
-    }
-    if (arguments.Has("--help")) {
-        WriteUsage(out, snapshot.threads);
-        return kExitFinished;
-    }
-    if (!arguments.Free().empty()) {
-        err << "unexpected argument: " << arguments.Free().front() << "\n";
-        return Fail(err, snapshot.threads);
+    if (const int exit = ReadCommandOptions(args, kChallengeOptions, usage, out, err, arguments);
+        exit != kRunCommand) {
+        return exit;
     }
     // The results outlive the job record, whose end waits for the workers that merge into them.
     ChallengerResults results;
     CWorkData job;
     CCliValueReader reader(arguments, err);
     if (!ReadChallengeOptions(reader, snapshot) || !ReadSeedOption(reader, job)) {
-        return Fail(err, SimulationPageDefaults().threads);
+        return RefuseCommandLine(usage, err);
     }
     return RunJobToEnd(job, snapshot, ChallengerWorkers(results), out);
 }

@@ -1,6 +1,7 @@
 #include "cli/CliValues.h"
 
 #include "cli/CliArguments.h"
+#include "cli/CurrentFolder.h"
 #include "jobs/CWorkData.h"
 #include "jobs/StartJob.h"
 #include "platform/Processors.h"
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -22,18 +22,6 @@ std::u16string Widen(const std::string& text) {
 
 std::string Narrow(const std::u16string& text) {
     return Utf16ToUtf8(text);
-}
-
-// A folder typed on the command line is relative to the current folder.
-std::string FromCurrentFolder(const std::string& folder) {
-    if (folder.empty() || folder[0] == '/') {
-        return folder;
-    }
-    char buffer[4096];
-    if (getcwd(buffer, sizeof buffer) == nullptr) {
-        return folder;
-    }
-    return std::string(buffer) + "/" + folder;
 }
 
 } // namespace
@@ -167,7 +155,7 @@ bool ReadSimulationOptions(CCliValueReader& reader, JobSnapshot& s) {
     const CCliArguments& arguments = reader.arguments;
     s.writeResultFile = arguments.Has("--result-file") ? 1 : 0;
     s.writeDetailFile = arguments.Has("--detail-file") ? 1 : 0;
-    s.outputFolder = Widen(FromCurrentFolder(Narrow(s.outputFolder)));
+    s.outputFolder = FromCurrentFolder(s.outputFolder);
     if (s.threads > kMaxWorkerThreads) {
         reader.err << "note: " << s.threads << " threads are run as " << kMaxWorkerThreads << "\n";
     }

@@ -1,9 +1,9 @@
 #include "cli/ExactCommand.h"
 
 #include "analysis/ExactReport.h"
-#include "cli/CliArguments.h"
 #include "cli/CliJobRun.h"
 #include "cli/CliValues.h"
+#include "cli/CommandOptions.h"
 #include "platform/Utf8.h"
 #include "simulation/InputClamp.h"
 #include "simulation/RandomSource.h"
@@ -59,24 +59,14 @@ void WriteLines(const std::vector<std::u16string>& lines, std::ostream& out) {
 
 int RunExactCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CCliArguments arguments;
-    if (!arguments.Parse(args, kExactOptions, err)) {
-        WriteUsage(err);
-        return kExitBadCommandLine;
-    }
-    if (arguments.Has("--help")) {
-        WriteUsage(out);
-        return kExitFinished;
-    }
-    if (!arguments.Free().empty()) {
-        err << "unexpected argument: " << arguments.Free().front() << "\n";
-        WriteUsage(err);
-        return kExitBadCommandLine;
+    if (const int exit = ReadCommandOptions(args, kExactOptions, WriteUsage, out, err, arguments);
+        exit != kRunCommand) {
+        return exit;
     }
     JobSnapshot snapshot;
     CCliValueReader reader(arguments, err);
     if (!ReadExactOptions(reader, snapshot)) {
-        WriteUsage(err);
-        return kExitBadCommandLine;
+        return RefuseCommandLine(WriteUsage, err);
     }
     const ExactInputs inputs = InputsOf(snapshot);
     WriteLines(ExactMatchLines(inputs), out);

@@ -1,8 +1,8 @@
 #include "cli/SweepCommand.h"
 
-#include "cli/CliArguments.h"
 #include "cli/CliJobRun.h"
 #include "cli/CliValues.h"
+#include "cli/CommandOptions.h"
 #include "jobs/CWorkData.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/SweepWorkers.h"
@@ -45,11 +45,6 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
 }
 
-int Fail(std::ostream& err, int defaultThreads) {
-    WriteUsage(err, defaultThreads);
-    return kExitBadCommandLine;
-}
-
 bool ReadSweepOptions(CCliValueReader& reader, JobSnapshot& s) {
     return ReadSimulationOptions(reader, s) && reader.Int("--from", 0, 99, s.sweepFrom) &&
            reader.Int("--to", 1, 100, s.sweepTo) && reader.Int("--step", 1, 99, s.sweepStep) &&
@@ -60,24 +55,20 @@ bool ReadSweepOptions(CCliValueReader& reader, JobSnapshot& s) {
 
 int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     JobSnapshot snapshot = SimulationPageDefaults();
+    const UsageWriter usage = [threads = snapshot.threads](std::ostream& to) {
+        WriteUsage(to, threads);
+    };
     CCliArguments arguments;
-    if (!arguments.Parse(args, kSweepOptions, err)) {
-        return Fail(err, snapshot.threads);
-    }
-    if (arguments.Has("--help")) {
-        WriteUsage(out, snapshot.threads);
-        return kExitFinished;
-    }
-    if (!arguments.Free().empty()) {
-        err << "unexpected argument: " << arguments.Free().front() << "\n";
-        return Fail(err, snapshot.threads);
+    if (const int exit = ReadCommandOptions(args, kSweepOptions, usage, out, err, arguments);
+        exit != kRunCommand) {
+        return exit;
     }
     // The results outlive the job record, whose end waits for the workers that merge into them.
     SetSimResults results;
     CWorkData job;
     CCliValueReader reader(arguments, err);
     if (!ReadSweepOptions(reader, snapshot) || !ReadSeedOption(reader, job)) {
-        return Fail(err, SimulationPageDefaults().threads);
+        return RefuseCommandLine(usage, err);
     }
     return RunJobToEnd(job, snapshot, SweepWorkers(results), out);
 }

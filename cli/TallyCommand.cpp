@@ -1,15 +1,14 @@
 #include "cli/TallyCommand.h"
 
-#include "cli/CliArguments.h"
 #include "cli/CliJobRun.h"
 #include "cli/CliValues.h"
+#include "cli/CommandOptions.h"
+#include "cli/CurrentFolder.h"
 #include "jobs/CWorkData.h"
 #include "platform/Utf8.h"
 #include "simulation/InputClamp.h"
 #include "tally/CModalMessage.h"
 #include "tally/TallyThreadProc.h"
-
-#include <unistd.h>
 
 namespace {
 
@@ -39,11 +38,6 @@ void WriteUsage(std::ostream& out) {
            "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
 }
 
-int Fail(std::ostream& err) {
-    WriteUsage(err);
-    return kExitBadCommandLine;
-}
-
 // The message box of the window, as a message on the error stream.
 class CStreamMessage : public CModalMessage {
 public:
@@ -61,13 +55,9 @@ private:
     std::ostream& err;
 };
 
-// A folder typed on the command line is relative to the current folder; none is that folder.
-std::u16string FromCurrentFolder(const std::string& folder) {
-    char buffer[4096];
-    if ((!folder.empty() && folder[0] == '/') || getcwd(buffer, sizeof buffer) == nullptr) {
-        return Utf8ToUtf16(folder);
-    }
-    return Utf8ToUtf16(folder.empty() ? std::string(buffer) : std::string(buffer) + "/" + folder);
+// No output folder means the current folder.
+std::u16string FolderOrCurrent(const std::string& folder) {
+    return folder.empty() ? CurrentFolder() : FromCurrentFolder(Utf8ToUtf16(folder));
 }
 
 // --upper / --lower FIELD:PATTERN switches that filter on.
@@ -102,20 +92,18 @@ bool ReadOutputOptions(CCliValueReader& reader, JobSnapshot& s) {
         return false;
     }
     s.outputBesideReplays = arguments.Has("--beside") ? 1 : 0;
-    s.tallyOutputFolder = FromCurrentFolder(arguments.Value("--output-folder").value_or(""));
+    s.tallyOutputFolder = FolderOrCurrent(arguments.Value("--output-folder").value_or(""));
     s.overwrite = arguments.Has("--overwrite") ? 1 : 0;
     return reader.Text("--name", s.tallyOutputName);
 }
 
 bool ReadTallyOptions(CCliValueReader& reader, JobSnapshot& s) {
     const std::vector<std::string>& free = reader.arguments.Free();
-    if (free.size() != 1) {
-        reader.err << (free.empty() ? "the folder to tally is missing"
-                                    : "unexpected argument: " + free[1])
-                   << "\n";
+    if (free.empty()) {
+        reader.err << "the folder to tally is missing\n";
         return false;
     }
-    s.tallyFolder = FromCurrentFolder(free[0]);
+    s.tallyFolder = FolderOrCurrent(free[0]);
     s.includeSubfolders = reader.arguments.Has("--subfolders") ? 1 : 0;
     return ReadOutputOptions(reader, s) &&
            reader.Int("--min-games", 1, kMaxFieldValue, s.minGames) &&
@@ -128,17 +116,15 @@ bool ReadTallyOptions(CCliValueReader& reader, JobSnapshot& s) {
 
 int RunTallyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CCliArguments arguments;
-    if (!arguments.Parse(args, kTallyOptions, err)) {
-        return Fail(err);
-    }
-    if (arguments.Has("--help")) {
-        WriteUsage(out);
-        return kExitFinished;
+    if (const int exit =
+            ReadCommandOptions(args, kTallyOptions, WriteUsage, out, err, arguments, 1);
+        exit != kRunCommand) {
+        return exit;
     }
     JobSnapshot snapshot;
     CCliValueReader reader(arguments, err);
     if (!ReadTallyOptions(reader, snapshot)) {
-        return Fail(err);
+        return RefuseCommandLine(WriteUsage, err);
     }
     CStreamMessage messages(err);
     CWorkData job;
