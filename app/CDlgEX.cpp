@@ -138,6 +138,7 @@ void CDlgEX::showEvent(QShowEvent* event) {
 
 void CDlgEX::ShowLastRun(const LastRunResults& results) {
     lastRun = results;
+    accuracy = AccuracyBlocks(lastRun);
     ScheduleRefresh();
 }
 
@@ -150,7 +151,9 @@ void CDlgEX::Refresh() {
 }
 
 void CDlgEX::RefreshTree(const ExactPageInputs& inputs) {
-    FillExactTree(*tree, ExactBlocks(inputs.exact, lastRun));
+    std::vector<TreeBlock> blocks = ExactBlocks(inputs.exact);
+    blocks.insert(blocks.end(), accuracy.begin(), accuracy.end());
+    FillExactTree(*tree, blocks);
 }
 
 void CDlgEX::RefreshCharts(const ExactPageInputs& inputs) {

@@ -3,6 +3,7 @@
 // small tree, how accurate the last simulations were, and three charts that can be saved as PNG.
 // It follows the simulation page as the user types, and the last runs once their job has ended.
 #include "app/ExactCharts.h"
+#include "app/ExactTree.h"
 #include "simulation/LastRunResults.h"
 
 #include <QString>
@@ -56,6 +57,7 @@ private:
     QLabel* saveStatus = nullptr;
     QTimer refreshDelay;
     LastRunResults lastRun;
+    std::vector<TreeBlock> accuracy;
     QString pngFolder;
     bool stale = true;
 };

@@ -1,6 +1,7 @@
 #include "app/ExactBlocks.h"
 
 #include "analysis/ExactText.h"
+#include "app/ExactPageInputs.h"
 #include "app/RunAccuracy.h"
 
 namespace {
@@ -35,12 +36,21 @@ std::u16string ChallengerRunText(const ChallengerRunCounts& run) {
 
 } // namespace
 
-std::vector<TreeBlock> ExactBlocks(const ExactInputs& inputs, const LastRunResults& lastRun) {
-    std::vector<TreeBlock> blocks = {
+std::vector<TreeBlock> ExactBlocks(const ExactInputs& inputs) {
+    if (inputs.firstTo > kLongestExactMatch)
+        return {{u"match",
+                 {u"理論値：1試合は" + IntegerText(inputs.firstTo) + u"本先取。理論値は" +
+                  IntegerText(kLongestExactMatch) + u"本先取まで計算します"},
+                 true}};
+    return {
         {u"match", ExactMatchLines(inputs), true},
         {u"scores", FinalScoreLines(inputs), false},
         {u"challenger", ExactChallengerLines(inputs), true},
     };
+}
+
+std::vector<TreeBlock> AccuracyBlocks(const LastRunResults& lastRun) {
+    std::vector<TreeBlock> blocks;
     if (lastRun.setRun && lastRun.setRun->Matches() > 0)
         blocks.push_back(AccuracyBlock(u"setAccuracy", SetRunText(*lastRun.setRun),
                                        SetRunAccuracy(*lastRun.setRun)));

@@ -5,4 +5,7 @@
 #include "app/ExactTree.h"
 #include "simulation/LastRunResults.h"
 
-std::vector<TreeBlock> ExactBlocks(const ExactInputs& inputs, const LastRunResults& lastRun);
+// The exact values for the inputs (a note instead for a match longer than the page computes).
+std::vector<TreeBlock> ExactBlocks(const ExactInputs& inputs);
+// How accurate the last set simulation and challenger run were; computed once per job.
+std::vector<TreeBlock> AccuracyBlocks(const LastRunResults& lastRun);

@@ -50,6 +50,10 @@ QString RuleTitle(const MatchRule& rule) {
 } // namespace
 
 QChart* MakeFinalScoreChart(const ExactInputs& in) {
+    if (in.firstTo > kLongestExactMatch)
+        return MakeStyledChart(QStringLiteral("1試合の最終スコアの分布：理論値は") +
+                               Text(IntegerText(kLongestExactMatch)) +
+                               QStringLiteral("本先取まで計算します"));
     const MatchRule rule = MatchRuleFor(in.firstTo, in.handicapMode, in.handicapAmount);
     const std::vector<FinalScore> all = FinalScores(rule, GeneratorGameOdds(in.rateHundredths));
     const std::vector<FinalScore> shown = LikeliestInOrder(all);

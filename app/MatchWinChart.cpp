@@ -13,7 +13,8 @@
 
 namespace {
 
-// A list of many first-to values would draw an unreadable bundle of curves.
+// A list of many first-to values would draw an unreadable bundle of curves; matches longer than
+// the page computes are left out.
 constexpr size_t kMaxCurves = 12;
 constexpr double kPointSize = 8;
 
@@ -67,9 +68,15 @@ QChart* MakeMatchWinChart(const ExactPageInputs& inputs, const std::vector<SetRu
     QValueAxis* y = AddValueAxis(*chart, Qt::AlignLeft, QStringLiteral("1試合ごとの勝率（％）"), 0,
                                  100, "%.0f");
     y->setTickCount(11);
-    const size_t curves = std::min(inputs.sweepFirstTos.size(), kMaxCurves);
-    for (size_t i = 0; i < curves; ++i)
-        AddSeries(*chart, CurveFor(inputs.exact, inputs.sweepFirstTos[i]));
+    size_t curves = 0;
+    for (int32_t firstTo : inputs.sweepFirstTos) {
+        if (curves == kMaxCurves)
+            break;
+        if (firstTo > kLongestExactMatch)
+            continue;
+        AddSeries(*chart, CurveFor(inputs.exact, firstTo));
+        ++curves;
+    }
     if (!sweep.empty())
         AddSeries(*chart, SweepPoints(sweep));
     return chart;

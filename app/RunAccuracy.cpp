@@ -19,10 +19,6 @@ MatchOdds RunMatchOdds(const SetRunCounts& run) {
 
 } // namespace
 
-long double ExactMatchWin(const SetRunCounts& run) {
-    return RunMatchOdds(run).win;
-}
-
 std::vector<LabelledAccuracy> SetRunAccuracy(const SetRunCounts& run) {
     const MatchOdds odds = RunMatchOdds(run);
     const uint64_t matches = run.Matches();

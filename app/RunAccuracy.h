@@ -7,6 +7,3 @@
 std::vector<LabelledAccuracy> SetRunAccuracy(const SetRunCounts& run);
 // The odds of one challenge and the share of worlds that won within the run's weeks.
 std::vector<LabelledAccuracy> ChallengerRunAccuracy(const ChallengerRunCounts& run);
-
-// The exact value each of a sweep point's simulated match-win rate converges to.
-long double ExactMatchWin(const SetRunCounts& run);

@@ -297,6 +297,23 @@ private slots:
         }
     }
 
+    void matchesTooLongToComputeGiveANoteAtOnce() {
+        window->SelectTab(2);
+        Type(1282, QStringLiteral("999999999"));
+        Type(1212, QStringLiteral("5,20000,10000"));
+        QElapsedTimer clock;
+        clock.start();
+        Page().Refresh();
+        qInfo("refresh at N = 999999999: %lld ms", clock.elapsed());
+        QCOMPARE(Tree().topLevelItemCount(), 1);
+        QCOMPARE(
+            Tree().topLevelItem(0)->text(0),
+            QStringLiteral("理論値：1試合は999999999本先取。理論値は10000本先取まで計算します"));
+        QVERIFY(Chart(1)->series().isEmpty());
+        QVERIFY(Chart(2)->series().isEmpty());
+        QCOMPARE(CurveNames(0), QStringList({"5本先取", "10000本先取"}));
+    }
+
     void chartChoiceAndPngFolderAreKeptInTheSettings() {
         const QString folder = QDir(home->Path()).filePath(QStringLiteral("pictures"));
         QDir().mkpath(folder);
