@@ -234,6 +234,31 @@ private slots:
         SaveScreenshot(*window, QStringLiteral("exact-page-after-jobs"));
     }
 
+    void aRateFarFromTheExactValueIsFlaggedOutside() {
+        window->SelectTab(2);
+        // One-game matches at 50 %: 1000 matches, of which won is the count.
+        const struct {
+            uint64_t won;
+            QString verdict;
+        } cases[] = {{510, "区間内"}, {600, "区間外"}, {440, "区間外"}};
+        for (const auto& c : cases) {
+            LastRunResults results;
+            SetRunCounts run;
+            run.winRate = 50;
+            run.firstTo = 1;
+            run.gamesWon = run.matchesWon = run.sweepsWon = c.won;
+            run.gamesLost = run.matchesLost = run.sweepsLost = 1000 - c.won;
+            results.setRun = run;
+            Page().ShowLastRun(results);
+            Page().Refresh();
+            QTreeWidgetItem* block = Block(kAccuracy);
+            QVERIFY(block);
+            QCOMPARE(block->child(1)->text(0), QStringLiteral("1試合ごとの勝率"));
+            QVERIFY2(block->child(1)->text(2).endsWith(c.verdict),
+                     qPrintable(block->child(1)->text(1) + block->child(1)->text(2)));
+        }
+    }
+
     void theThreeChartsAreSavedAsPng() {
         window->SelectTab(0);
         MakeJobsSmallAndRepeatable();
@@ -339,6 +364,12 @@ private slots:
         QCOMPARE(Page().SaveShownChart(), 0);
         QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(folder).absoluteFilePath());
         QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("final-scores.png"));
+        window.reset();
+
+        // A stored chart that does not exist shows the first.
+        home->WriteIni("[Window]\nTab=2\n[ExactValues]\nChart=7\n");
+        window = std::make_unique<CDlgBase>();
+        QCOMPARE(Control<QComboBox>(Page(), 1501)->currentIndex(), 0);
     }
 
     void keysFollowTheWindowRules() {
