@@ -1,5 +1,7 @@
 // Replay tally throughput: a generated tree of replay files tallied by the real job, against a
-// minimal open/read/close loop over the same files, measured in one run.
+// minimal open/read/close loop over the same files, measured in one run. The two alternate for a
+// few passes and the best pass of each counts: the machine is shared, and the best pass is the one
+// least disturbed by other work.
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
 #include "foundation/CFileSP.h"
@@ -13,6 +15,7 @@
 #include "tally/SheetLines.h"
 #include "tally/TallyThreadProc.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +34,7 @@ constexpr int kFiles = 50000;
 constexpr int kFolders = 100;
 constexpr int kHeadBytes = 112;
 constexpr int kReplayBytes = 4096;
+constexpr int kPasses = 3;
 
 // A replay head with a random date, score and pair of players, followed by game data.
 std::string MakeReplay(std::mt19937& random) {
@@ -123,7 +127,7 @@ double SortSeconds(const fs::path& root) {
     return Seconds(start);
 }
 
-double TallyRate(const fs::path& root, int minGames) {
+double TallyRate(const fs::path& root, int minGames, bool showLog) {
     JobSnapshot values;
     values.tallyFolder = Utf8ToUtf16(root.string());
     values.tallyOutputFolder = Utf8ToUtf16((root / "out").string());
@@ -136,7 +140,9 @@ double TallyRate(const fs::path& root, int minGames) {
     StartJob(job, values, &pane, TallyJobWorkers(nullptr));
     job.workers.WaitForAll();
     const double seconds = Seconds(start);
-    std::printf("%s\n\n", Utf16ToUtf8(pane.GetAllText()).c_str());
+    if (showLog) {
+        std::printf("%s\n\n", Utf16ToUtf8(pane.GetAllText()).c_str());
+    }
     return kFiles / seconds;
 }
 
@@ -152,8 +158,16 @@ int main() {
         widePaths.push_back(Utf8ToUtf16(path));
     }
     MinimalLoopRate(paths); // the same warm cache for every measurement
-    const double minimal = MinimalLoopRate(paths);
-    const double tally = TallyRate(root, 1);
+    double minimal = 0;
+    double tally = 0;
+    for (int pass = 1; pass <= kPasses; ++pass) {
+        const double minimalPass = MinimalLoopRate(paths);
+        const double tallyPass = TallyRate(root, 1, pass == 1);
+        std::printf("pass %d: tally %.0f files/s, minimal loop %.0f files/s, ratio %.2f\n", pass,
+                    tallyPass, minimalPass, tallyPass / minimalPass);
+        minimal = std::max(minimal, minimalPass);
+        tally = std::max(tally, tallyPass);
+    }
     std::printf("file class open/read/close loop: %.0f files/s\n", FileClassLoopRate(widePaths));
     std::printf("sorting and numbering %d rows: %.2f s\n", kFiles, SortSeconds(root));
     fs::remove_all(root);

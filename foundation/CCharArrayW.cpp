@@ -10,11 +10,10 @@
 
 namespace {
 
-char16_t* CopyText(const char16_t* s, int length) {
-    char16_t* copy = new char16_t[static_cast<size_t>(length) + 1];
-    std::memcpy(copy, s, (static_cast<size_t>(length) + 1) * sizeof(char16_t));
-    return copy;
-}
+// Sizes in units of the blocks that hold the texts: small lists stay small, long ones take few
+// blocks.
+constexpr int kFirstBlockSize = 1024;
+constexpr int kLargestBlockSize = 1 << 18;
 
 bool SameText(const char16_t* a, const char16_t* b) {
     return std::u16string_view(a) == b;
@@ -54,47 +53,76 @@ void NumberItem(std::u16string_view item, std::u16string_view rank, std::u16stri
     out.append(item.substr(from));
 }
 
-// The item's new text: written over its old copy when it fits there (a rank no longer than the
-// marker only shortens the text), else in a new copy that replaces the old one.
-char16_t* StoreText(char16_t* item, int oldLength, const std::u16string& text) {
-    const int length = static_cast<int>(text.size());
-    if (length > oldLength) {
-        delete[] item;
-        return CopyText(text.c_str(), length);
+// The same for a rank no longer than the marker, written over the text itself (each piece moves
+// left only, so nothing is overwritten before it is read); the new length.
+int NumberItemInPlace(char16_t* text, int length, std::u16string_view rank) {
+    const std::u16string_view item(text, static_cast<size_t>(length));
+    size_t written = 0;
+    size_t from = 0;
+    for (size_t at = item.find(kRankMarker); at != std::u16string_view::npos;
+         at = item.find(kRankMarker, from)) {
+        std::memmove(text + written, text + from, (at - from) * sizeof(char16_t));
+        written += at - from;
+        std::memcpy(text + written, rank.data(), rank.size() * sizeof(char16_t));
+        written += rank.size();
+        from = at + kRankMarker.size();
     }
-    std::memcpy(item, text.c_str(), (text.size() + 1) * sizeof(char16_t));
-    return item;
+    std::memmove(text + written, text + from, (item.size() - from) * sizeof(char16_t));
+    written += item.size() - from;
+    text[written] = 0;
+    return static_cast<int>(written);
 }
 
 } // namespace
 
 CCharArrayW::CCharArrayW() {
-    items = new char16_t*[growthBase];
+    items = new Item[growthBase];
     capacity = growthBase;
 }
 
 CCharArrayW::~CCharArrayW() {
-    ReleaseItems();
     delete[] items;
 }
 
 void CCharArrayW::ReleaseItems() {
-    for (int i = 0; i < count; ++i) {
-        delete[] items[i];
+    blocks.clear();
+    blockFree = nullptr;
+    blockRoom = 0;
+    lastBlockSize = 0;
+}
+
+char16_t* CCharArrayW::StoreCopy(const char16_t* s, int length) {
+    const int needed = length + 1;
+    if (needed > blockRoom) {
+        const int size =
+            std::max(needed, std::clamp(2 * lastBlockSize, kFirstBlockSize, kLargestBlockSize));
+        blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(static_cast<size_t>(size)));
+        blockFree = blocks.back().get();
+        blockRoom = size;
+        lastBlockSize = size;
     }
+    char16_t* copy = blockFree;
+    std::memcpy(copy, s, static_cast<size_t>(length) * sizeof(char16_t));
+    copy[length] = 0;
+    blockFree += needed;
+    blockRoom -= needed;
+    return copy;
 }
 
 void CCharArrayW::Add(const char16_t* s) {
+    AddN(s, TextLength(s));
+}
+
+void CCharArrayW::AddN(const char16_t* s, int length) {
     if (count >= capacity) {
         const int newCapacity = (growthBase + capacity) * 2;
-        char16_t** newItems = new char16_t*[newCapacity];
+        Item* newItems = new Item[newCapacity];
         std::copy(items, items + count, newItems);
         delete[] items;
         items = newItems;
         capacity = newCapacity;
     }
-    const int length = TextLength(s);
-    items[count++] = CopyText(s, length);
+    items[count++] = {StoreCopy(s, length), length};
     totalLength += length;
 }
 
@@ -108,7 +136,7 @@ int CCharArrayW::AddUnique(const char16_t* s) {
 
 void CCharArrayW::AddAll(const CCharArrayW& other) {
     for (int i = 0; i < other.count; ++i) {
-        Add(other.items[i]);
+        AddN(other.items[i].text, other.items[i].length);
     }
 }
 
@@ -120,32 +148,32 @@ void CCharArrayW::Assign(const CCharArrayW& other) {
 void CCharArrayW::RemoveAll() {
     ReleaseItems();
     delete[] items;
-    items = new char16_t*[growthBase];
+    items = new Item[growthBase];
     capacity = growthBase;
     count = 0;
     totalLength = 0;
 }
 
 const char16_t* CCharArrayW::GetAt(int i) const {
-    return (i >= 0 && i < count) ? items[i] : u"";
+    return (i >= 0 && i < count) ? items[i].text : u"";
 }
 
 int CCharArrayW::GetLengthAt(int i) const {
-    return (i >= 0 && i < count) ? TextLength(items[i]) : -1;
+    return (i >= 0 && i < count) ? items[i].length : -1;
 }
 
 int CCharArrayW::GetIntAt(int i) const {
-    if (i < 0 || i >= count || items[i][0] == 0 || items[i][0] == u'-') {
+    if (i < 0 || i >= count || items[i].text[0] == 0 || items[i].text[0] == u'-') {
         return -1;
     }
     const char16_t* end = nullptr;
-    const int value = WideToLong(items[i], &end, 10);
+    const int value = WideToLong(items[i].text, &end, 10);
     return *end == 0 ? value : -1;
 }
 
 int CCharArrayW::HasItem(const char16_t* s) const {
     for (int i = 0; i < count; ++i) {
-        if (SameText(items[i], s)) {
+        if (SameText(items[i].text, s)) {
             return 0;
         }
     }
@@ -170,19 +198,23 @@ void CCharArrayW::AddPart(const char16_t* part, int keepEmpty) {
 }
 
 void CCharArrayW::JoinLines(CCharW& out) const {
-    out.BeginBuild(totalLength + 2 * count + 2);
+    // The lengths are known, so the whole text is sized once and each item copied in one piece.
+    out.Allocate(totalLength + 2 * count);
+    char16_t* cursor = out.GetText();
     for (int i = 0; i < count; ++i) {
-        out.BuildAppend(items[i]);
-        out.BuildAppend(u"\r\n");
+        std::memcpy(cursor, items[i].text, static_cast<size_t>(items[i].length) * sizeof(char16_t));
+        cursor += items[i].length;
+        *cursor++ = u'\r';
+        *cursor++ = u'\n';
     }
-    out.EndBuild();
+    *cursor = 0;
 }
 
 void CCharArrayW::JoinStems(CCharW& out) const {
     out.BeginBuild(totalLength + 2 * count + 2);
     std::u16string previous;
     for (int i = 0; i < count; ++i) {
-        const std::u16string_view stem = PathStem(items[i]);
+        const std::u16string_view stem = PathStem(items[i].text);
         if (stem == previous) {
             continue;
         }
@@ -201,15 +233,22 @@ void CCharArrayW::SortAndNumber() {
     order.SortByText(*this);
     // The numbered items move to a slot array of the same capacity, which is what emptying the
     // list and adding them again would give.
-    char16_t** numbered = new char16_t*[capacity];
+    Item* numbered = new Item[capacity];
     int numberedLength = 0;
     std::u16string text;
     for (int i = 0; i < count; ++i) {
-        char16_t* item = items[order.GetAt(i)];
-        const int oldLength = TextLength(item);
-        NumberItem(item, RankText(i + 1), text);
-        numbered[i] = StoreText(item, oldLength, text);
-        numberedLength += static_cast<int>(text.size());
+        Item item = items[order.GetAt(i)];
+        const std::u16string rank = RankText(i + 1);
+        if (rank.size() <= kRankMarker.size()) {
+            item.length = NumberItemInPlace(item.text, item.length, rank);
+        } else {
+            NumberItem(std::u16string_view(item.text, static_cast<size_t>(item.length)), rank,
+                       text);
+            item = {StoreCopy(text.c_str(), static_cast<int>(text.size())),
+                    static_cast<int>(text.size())};
+        }
+        numbered[i] = item;
+        numberedLength += item.length;
     }
     delete[] items;
     items = numbered;

@@ -1,6 +1,8 @@
 #pragma once
 // A growable list of owned UTF-16 texts.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CCharW;
 
@@ -12,6 +14,8 @@ public:
     virtual ~CCharArrayW();
 
     void Add(const char16_t* s);
+    // Adds the first length units of s, which the caller knows to hold no 0.
+    void AddN(const char16_t* s, int length);
     int AddUnique(const char16_t* s);
     void AddAll(const CCharArrayW& other);
     void Assign(const CCharArrayW& other);
@@ -29,12 +33,24 @@ public:
     void SortAndNumber();
 
 private:
-    char16_t** items = nullptr;
+    struct Item {
+        char16_t* text;
+        int32_t length;
+    };
+
+    Item* items = nullptr;
     int32_t capacity = 0;
     int32_t count = 0;
     int32_t totalLength = 0;
     int32_t growthBase = 200;
+    // The texts are copied into large blocks that the list owns: tens of thousands of small
+    // allocations each would cost more than reading as many files.
+    std::vector<std::unique_ptr<char16_t[]>> blocks;
+    char16_t* blockFree = nullptr;
+    int32_t blockRoom = 0;
+    int32_t lastBlockSize = 0;
 
+    char16_t* StoreCopy(const char16_t* s, int length);
     void ReleaseItems();
     void AddPart(const char16_t* part, int keepEmpty);
 };

@@ -35,7 +35,8 @@ void AddFile(const SearchRequest& request, const std::u16string& base, const std
         return;
     }
     if (request.collect == SearchCollect::FilePaths) {
-        request.list.Add((base + name).c_str());
+        const std::u16string path = base + name;
+        request.list.AddN(path.data(), static_cast<int>(path.size()));
     } else if (request.collect == SearchCollect::FileNames) {
         request.list.Add(name.c_str());
     }

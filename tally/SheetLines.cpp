@@ -61,6 +61,13 @@ void AppendShare(std::u16string& line, char16_t part, char16_t first, char16_t s
 void BuildTallyRow(CCharW& row, const CPrdInfo& info, const char16_t* path,
                    const char16_t* rowNumber) {
     std::u16string line;
+    BuildTallyRow(line, info, path, rowNumber);
+    row.SetText(line.c_str());
+}
+
+void BuildTallyRow(std::u16string& line, const CPrdInfo& info, const char16_t* path,
+                   const char16_t* rowNumber) {
+    line.clear();
     // Room for the fixed cells and the path twice, so that the row is built without regrowing.
     line.reserve(kRowRoom + 2 * std::char_traits<char16_t>::length(path));
     line += info.dateTime.GetText();
@@ -80,7 +87,6 @@ void BuildTallyRow(CCharW& row, const CPrdInfo& info, const char16_t* path,
     AppendLink(line, path);
     line.push_back(u'\t');
     AppendTextCell(line, path);
-    row.SetText(line.c_str());
 }
 
 void BuildSheetFooter(CCharW& footer, int rowCount) {

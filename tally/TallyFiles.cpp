@@ -31,7 +31,7 @@ FilterVerdict ApplyNameFilters(CTallyRun& run, const CPrdInfo& info) {
     return patternError ? FilterVerdict::PatternError : FilterVerdict::Passes;
 }
 
-void BuildRow(CTallyRun& run, const CPrdInfo& info, const CCharW& path, CCharW& row) {
+void BuildRow(CTallyRun& run, const CPrdInfo& info, const CCharW& path, std::u16string& row) {
     if (run.values.includeSubfolders) {
         BuildTallyRow(row, info, path.GetText(), kRankMarker);
         return;
@@ -43,7 +43,7 @@ void BuildRow(CTallyRun& run, const CPrdInfo& info, const CCharW& path, CCharW& 
 
 } // namespace
 
-int MakeTallyRow(CTallyRun& run, CCharW& path, CCharW& row) {
+int MakeTallyRow(CTallyRun& run, CCharW& path, std::u16string& row) {
     CPrdInfo info;
     CCharW message;
     if (!ReadPrdInfo(path, info, message)) {
@@ -77,7 +77,7 @@ int MakeTallyRow(CTallyRun& run, CCharW& path, CCharW& row) {
 int TallyFiles(CTallyRun& run) {
     const int total = run.files.GetCount();
     CCharW path;
-    CCharW row;
+    std::u16string row;
     for (int i = 0; i < total; ++i) {
         path.SetText(run.files.GetAt(i));
         const int made = MakeTallyRow(run, path, row);
@@ -89,7 +89,7 @@ int TallyFiles(CTallyRun& run) {
         }
         ReportTallyProgress(run, i, total);
         if (made == 0) {
-            run.rows.Add(row.GetText());
+            run.rows.AddN(row.data(), static_cast<int>(row.size()));
         }
     }
     return 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 class CCharW;
 class CTallyRun;
 
@@ -7,4 +9,4 @@ class CTallyRun;
 int TallyFiles(CTallyRun& run);
 // One replay: 0 with its row text in row; -1 when it is unreadable (its message added to
 // run.unreadable) or skipped (and counted); -3 when a pattern did not compile.
-int MakeTallyRow(CTallyRun& run, CCharW& path, CCharW& row);
+int MakeTallyRow(CTallyRun& run, CCharW& path, std::u16string& row);

@@ -161,4 +161,19 @@ TEST(CCharArrayW, SortAndNumberPutsTheRankIntoEachItem) {
     EXPECT_EQ(ItemsOf(list), (std::vector<std::u16string>{u"a1", u"b2", u"C3-3", u"ア no marker"}));
 }
 
+TEST(CCharArrayW, RanksLongerThanTheMarkerGrowTheirItems) {
+    CCharArrayW list;
+    for (int i = 0; i < 100000; ++i) {
+        list.AddN(u"x/*★*/y and more", 7);
+    }
+    list.SortAndNumber();
+    EXPECT_EQ(std::u16string(list.GetAt(99998)), u"x99999y");
+    EXPECT_EQ(std::u16string(list.GetAt(99999)), u"x100000y");
+    EXPECT_EQ(list.GetLengthAt(99999), 8);
+    CCharW joined;
+    list.JoinLines(joined);
+    EXPECT_EQ(joined.GetLength(), list.GetTotalLength() + 2 * list.GetCount());
+    EXPECT_EQ(std::u16string(joined.GetText()).substr(0, 10), u"x1y\r\nx2y\r\n");
+}
+
 } // namespace
