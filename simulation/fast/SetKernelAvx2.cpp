@@ -1,31 +1,19 @@
 // The AVX2 kernel: the 16 lanes as two halves of 8, each half played in one register per
 // quantity with all-ones lanes as masks; a half's sets are written lane by lane.
-#include "simulation/fast/LcgJump.h"
+#include "simulation/fast/Avx2Lanes.h"
 #include "simulation/fast/SetLanes.h"
-
-#include <immintrin.h>
-
-#define FAST_AVX2 __attribute__((target("avx2")))
 
 namespace fast {
 
 namespace {
 
-constexpr int kHalf = 8;
+using namespace avx2;
 
 struct Registers {
     __m256i random, setsLeft, matchWins, matchLosses, gamesWon, gamesLost, matchesWon;
     __m256i matchesPlayed, sweepsWon, sweepsLost, gameWinStreak, gameLossStreak, longestGameWin;
     __m256i longestGameLoss, matchWinStreak, matchLossStreak, longestMatchWin, longestMatchLoss;
 };
-
-FAST_AVX2 inline __m256i Load(const void* row) {
-    return _mm256_load_si256(static_cast<const __m256i*>(row));
-}
-
-FAST_AVX2 inline void Store(void* row, __m256i value) {
-    _mm256_store_si256(static_cast<__m256i*>(row), value);
-}
 
 FAST_AVX2 inline Registers LoadHalf(const SetLaneState& s, int firstLane) {
     return {Load(s.random + firstLane),          Load(s.setsLeft + firstLane),
@@ -61,16 +49,13 @@ FAST_AVX2 inline void StoreHalf(SetLaneState& s, int firstLane, const Registers&
 }
 
 struct Constants {
-    __m256i multiplier, increment, outputMask, threshold, winTarget, lossTarget;
-    __m256i matchesPerSet, one, zero;
+    GameDraw draw;
+    __m256i winTarget, lossTarget, matchesPerSet, one, zero;
 };
 
 FAST_AVX2 inline Constants MakeConstants(const SetLaneRules& rules) {
     // Targets minus one, so "reached" is one signed greater-than.
-    return {_mm256_set1_epi32(static_cast<int>(kLcgMultiplier)),
-            _mm256_set1_epi32(static_cast<int>(kLcgIncrement)),
-            _mm256_set1_epi32(0x7FFF),
-            _mm256_set1_epi32(static_cast<int>(rules.threshold)),
+    return {MakeGameDraw(rules.threshold),
             _mm256_set1_epi32(rules.winTarget - 1),
             _mm256_set1_epi32(rules.lossTarget - 1),
             _mm256_set1_epi32(rules.matchesPerSet),
@@ -81,9 +66,7 @@ FAST_AVX2 inline Constants MakeConstants(const SetLaneRules& rules) {
 // Masks are -1 (all ones) in the lanes where they hold, 0 elsewhere, so subtracting a mask
 // adds one and AND-ing with one keeps or clears a value.
 FAST_AVX2 inline __m256i PlayGame(const Constants& k, Registers& r) {
-    r.random = _mm256_add_epi32(_mm256_mullo_epi32(r.random, k.multiplier), k.increment);
-    const __m256i output = _mm256_and_si256(_mm256_srli_epi32(r.random, 16), k.outputMask);
-    const __m256i won = _mm256_cmpgt_epi32(k.threshold, output);
+    const __m256i won = DrawWins(k.draw, r.random);
     r.matchWins = _mm256_sub_epi32(r.matchWins, won);
     r.matchLosses = _mm256_add_epi32(r.matchLosses, _mm256_add_epi32(won, k.one));
     r.gameWinStreak = _mm256_and_si256(_mm256_sub_epi32(r.gameWinStreak, won), won);
@@ -116,31 +99,14 @@ FAST_AVX2 inline __m256i PlayGame(const Constants& k, Registers& r) {
 // rare next to games), and clears the counters of every lane whose set ended.
 FAST_AVX2 inline void FinishSets(const Constants& k, Registers& r, __m256i setEnded, int firstLane,
                                  SetLaneOutput& output) {
-    alignas(32) int32_t rows[11][kHalf];
     const __m256i kept = _mm256_and_si256(setEnded, _mm256_cmpgt_epi32(r.setsLeft, k.zero));
-    const __m256i values[11] = {r.gamesWon,
-                                r.gamesLost,
-                                r.matchesWon,
-                                _mm256_sub_epi32(r.matchesPlayed, r.matchesWon),
-                                r.sweepsWon,
-                                r.sweepsLost,
-                                r.longestGameWin,
-                                r.longestGameLoss,
-                                r.longestMatchWin,
-                                r.longestMatchLoss,
-                                kept};
-    for (int row = 0; row < 11; ++row) {
-        Store(rows[row], values[row]);
-    }
-    for (int lane = 0; lane < kHalf; ++lane) {
-        if (rows[10][lane] != 0) {
-            int32_t values[kSetValueCount];
-            for (int value = 0; value < kSetValueCount; ++value) {
-                values[value] = rows[value][lane];
-            }
-            output.Append(firstLane + lane, values);
-        }
-    }
+    const __m256i values[kSetValueCount] = {
+        r.gamesWon,        r.gamesLost,
+        r.matchesWon,      _mm256_sub_epi32(r.matchesPlayed, r.matchesWon),
+        r.sweepsWon,       r.sweepsLost,
+        r.longestGameWin,  r.longestGameLoss,
+        r.longestMatchWin, r.longestMatchLoss};
+    AppendKeptLanes(values, kept, firstLane, output);
     r.setsLeft = _mm256_add_epi32(r.setsLeft, kept);
     r.gamesWon = _mm256_andnot_si256(setEnded, r.gamesWon);
     r.gamesLost = _mm256_andnot_si256(setEnded, r.gamesLost);

@@ -1,27 +1,19 @@
 // The AVX-512 kernel: the 16 lanes side by side in one register per quantity, every game of
 // every lane played with masked vector operations, the end of a set included.
-#include "simulation/fast/LcgJump.h"
+#include "simulation/fast/Avx512Lanes.h"
 #include "simulation/fast/SetLanes.h"
-
-#include <immintrin.h>
-
-#define FAST_AVX512 __attribute__((target("avx512f")))
 
 namespace fast {
 
 namespace {
 
-constexpr __mmask16 kAllLanes = 0xFFFF;
+using namespace avx512;
 
 struct Registers {
     __m512i random, setsLeft, matchWins, matchLosses, gamesWon, gamesLost, matchesWon;
     __m512i matchesPlayed, sweepsWon, sweepsLost, gameWinStreak, gameLossStreak, longestGameWin;
     __m512i longestGameLoss, matchWinStreak, matchLossStreak, longestMatchWin, longestMatchLoss;
 };
-
-FAST_AVX512 inline __m512i Load(const void* row) {
-    return _mm512_load_si512(row);
-}
 
 FAST_AVX512 inline Registers LoadRegisters(const SetLaneState& s) {
     return {Load(s.random),          Load(s.setsLeft),        Load(s.matchWins),
@@ -54,28 +46,22 @@ FAST_AVX512 inline void StoreRegisters(SetLaneState& s, const Registers& r) {
 }
 
 struct Constants {
-    __m512i multiplier, increment, lowBits, threshold, winTarget, lossTarget, matchesPerSet;
-    __m512i one, zero, laneIndex;
+    GameDraw draw;
+    __m512i winTarget, lossTarget, matchesPerSet, one, zero, laneIndex;
 };
 
 FAST_AVX512 inline Constants MakeConstants(const SetLaneRules& rules) {
-    // Comparing the state's low 31 bits with T << 16 is comparing the output r with T.
-    return {_mm512_set1_epi32(static_cast<int>(kLcgMultiplier)),
-            _mm512_set1_epi32(static_cast<int>(kLcgIncrement)),
-            _mm512_set1_epi32(0x7FFFFFFF),
-            _mm512_set1_epi32(static_cast<int>(rules.threshold << 16)),
+    return {MakeGameDraw(rules.threshold),
             _mm512_set1_epi32(rules.winTarget),
             _mm512_set1_epi32(rules.lossTarget),
             _mm512_set1_epi32(rules.matchesPerSet),
             _mm512_set1_epi32(1),
             _mm512_setzero_si512(),
-            _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)};
+            LaneIndex()};
 }
 
 FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& matchEnded) {
-    r.random = _mm512_add_epi32(_mm512_mullo_epi32(r.random, k.multiplier), k.increment);
-    const __mmask16 won =
-        _mm512_cmplt_epu32_mask(_mm512_and_si512(r.random, k.lowBits), k.threshold);
+    const __mmask16 won = DrawWins(k.draw, r.random);
     const __mmask16 lost = _knot_mask16(won);
     r.matchWins = _mm512_mask_add_epi32(r.matchWins, won, r.matchWins, k.one);
     r.matchLosses = _mm512_mask_add_epi32(r.matchLosses, lost, r.matchLosses, k.one);
@@ -105,11 +91,6 @@ FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& ma
     r.matchLosses = _mm512_mask_mov_epi32(r.matchLosses, ended, k.zero);
     r.matchesPlayed = _mm512_mask_add_epi32(r.matchesPlayed, ended, r.matchesPlayed, k.one);
     matchEnded = ended;
-}
-
-// Packs the values of the lanes in `kept` to the end of a log row.
-FAST_AVX512 inline void AppendRow(int32_t* row, int32_t at, __mmask16 kept, __m512i values) {
-    _mm512_storeu_si512(row + at, _mm512_maskz_compress_epi32(kept, values));
 }
 
 // Logs the finished sets of the lanes still within their quota and clears the counters of every

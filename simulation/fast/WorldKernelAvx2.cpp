@@ -1,30 +1,18 @@
 // The AVX2 world kernel: the 16 lanes as two halves of 8, each half played in one register per
 // quantity with all-ones lanes as masks; a half's worlds are written lane by lane.
-#include "simulation/fast/LcgJump.h"
+#include "simulation/fast/Avx2Lanes.h"
 #include "simulation/fast/WorldLanes.h"
-
-#include <immintrin.h>
-
-#define FAST_AVX2 __attribute__((target("avx2")))
 
 namespace fast {
 
 namespace {
 
-constexpr int kHalf = 8;
+using namespace avx2;
 
 struct Registers {
     __m256i random, worldsLeft, matchWins, matchLosses, gamesWon, gamesLost, challengesLost;
     __m256i numberInWeek, week;
 };
-
-FAST_AVX2 inline __m256i Load(const void* row) {
-    return _mm256_load_si256(static_cast<const __m256i*>(row));
-}
-
-FAST_AVX2 inline void Store(void* row, __m256i value) {
-    _mm256_store_si256(static_cast<__m256i*>(row), value);
-}
 
 FAST_AVX2 inline Registers LoadHalf(const WorldLaneState& s, int first) {
     return {Load(s.random + first),         Load(s.worldsLeft + first),   Load(s.matchWins + first),
@@ -45,15 +33,12 @@ FAST_AVX2 inline void StoreHalf(WorldLaneState& s, int first, const Registers& r
 }
 
 struct Constants {
-    __m256i multiplier, increment, outputMask, threshold, lastBeforeTarget, challengesPerWeek;
-    __m256i weeks, one, zero;
+    GameDraw draw;
+    __m256i lastBeforeTarget, challengesPerWeek, weeks, one, zero;
 };
 
 FAST_AVX2 inline Constants MakeConstants(const WorldLaneRules& rules) {
-    return {_mm256_set1_epi32(static_cast<int>(kLcgMultiplier)),
-            _mm256_set1_epi32(static_cast<int>(kLcgIncrement)),
-            _mm256_set1_epi32(0x7FFF),
-            _mm256_set1_epi32(static_cast<int>(rules.threshold)),
+    return {MakeGameDraw(rules.threshold),
             _mm256_set1_epi32(rules.firstTo - 1),
             _mm256_set1_epi32(rules.challengesPerWeek),
             _mm256_set1_epi32(rules.weeks),
@@ -65,9 +50,7 @@ FAST_AVX2 inline Constants MakeConstants(const WorldLaneRules& rules) {
 // lane of the half; sets the lanes whose challenge was won and those that gave up.
 FAST_AVX2 inline void PlayGame(const Constants& k, Registers& r, __m256i& wonChallenge,
                                __m256i& gaveUp) {
-    r.random = _mm256_add_epi32(_mm256_mullo_epi32(r.random, k.multiplier), k.increment);
-    const __m256i output = _mm256_and_si256(_mm256_srli_epi32(r.random, 16), k.outputMask);
-    const __m256i won = _mm256_cmpgt_epi32(k.threshold, output);
+    const __m256i won = DrawWins(k.draw, r.random);
     r.matchWins = _mm256_sub_epi32(r.matchWins, won);
     r.matchLosses = _mm256_add_epi32(r.matchLosses, _mm256_add_epi32(won, k.one));
     wonChallenge = _mm256_cmpgt_epi32(r.matchWins, k.lastBeforeTarget);
@@ -90,29 +73,16 @@ FAST_AVX2 inline void PlayGame(const Constants& k, Registers& r, __m256i& wonCha
 // rare next to games), and starts the next world in every lane whose world ended.
 FAST_AVX2 inline void FinishWorlds(const Constants& k, Registers& r, __m256i won, __m256i ended,
                                    int firstLane, WorldLaneOutput& output) {
-    alignas(32) int32_t rows[8][kHalf];
     const __m256i kept = _mm256_and_si256(ended, _mm256_cmpgt_epi32(r.worldsLeft, k.zero));
     const __m256i wonOne = _mm256_and_si256(won, k.one);
-    const __m256i values[8] = {_mm256_add_epi32(r.challengesLost, wonOne),
-                               r.gamesWon,
-                               r.gamesLost,
-                               wonOne,
-                               _mm256_and_si256(won, r.week),
-                               r.challengesLost,
-                               _mm256_and_si256(won, r.numberInWeek),
-                               kept};
-    for (int row = 0; row < 8; ++row) {
-        Store(rows[row], values[row]);
-    }
-    for (int lane = 0; lane < kHalf; ++lane) {
-        if (rows[7][lane] != 0) {
-            int32_t values[kWorldValueCount];
-            for (int value = 0; value < kWorldValueCount; ++value) {
-                values[value] = rows[value][lane];
-            }
-            output.Append(firstLane + lane, values);
-        }
-    }
+    const __m256i values[kWorldValueCount] = {_mm256_add_epi32(r.challengesLost, wonOne),
+                                              r.gamesWon,
+                                              r.gamesLost,
+                                              wonOne,
+                                              _mm256_and_si256(won, r.week),
+                                              r.challengesLost,
+                                              _mm256_and_si256(won, r.numberInWeek)};
+    AppendKeptLanes(values, kept, firstLane, output);
     r.worldsLeft = _mm256_add_epi32(r.worldsLeft, kept);
     r.gamesWon = _mm256_andnot_si256(ended, r.gamesWon);
     r.gamesLost = _mm256_andnot_si256(ended, r.gamesLost);

@@ -1,24 +1,18 @@
 // The AVX-512 world kernel: the 16 lanes side by side in one register per quantity, every game
 // of every lane played with masked vector operations, the end of a world included.
-#include "simulation/fast/LcgJump.h"
+#include "simulation/fast/Avx512Lanes.h"
 #include "simulation/fast/WorldLanes.h"
-
-#include <immintrin.h>
-
-#define FAST_AVX512 __attribute__((target("avx512f")))
 
 namespace fast {
 
 namespace {
 
+using namespace avx512;
+
 struct Registers {
     __m512i random, worldsLeft, matchWins, matchLosses, gamesWon, gamesLost, challengesLost;
     __m512i numberInWeek, week;
 };
-
-FAST_AVX512 inline __m512i Load(const void* row) {
-    return _mm512_load_si512(row);
-}
 
 FAST_AVX512 inline Registers LoadRegisters(const WorldLaneState& s) {
     return {Load(s.random),         Load(s.worldsLeft),   Load(s.matchWins),
@@ -39,30 +33,24 @@ FAST_AVX512 inline void StoreRegisters(WorldLaneState& s, const Registers& r) {
 }
 
 struct Constants {
-    __m512i multiplier, increment, lowBits, threshold, firstTo, challengesPerWeek, weeks;
-    __m512i one, zero, laneIndex;
+    GameDraw draw;
+    __m512i firstTo, challengesPerWeek, weeks, one, zero, laneIndex;
 };
 
 FAST_AVX512 inline Constants MakeConstants(const WorldLaneRules& rules) {
-    // Comparing the state's low 31 bits with T << 16 is comparing the output r with T.
-    return {_mm512_set1_epi32(static_cast<int>(kLcgMultiplier)),
-            _mm512_set1_epi32(static_cast<int>(kLcgIncrement)),
-            _mm512_set1_epi32(0x7FFFFFFF),
-            _mm512_set1_epi32(static_cast<int>(rules.threshold << 16)),
+    return {MakeGameDraw(rules.threshold),
             _mm512_set1_epi32(rules.firstTo),
             _mm512_set1_epi32(rules.challengesPerWeek),
             _mm512_set1_epi32(rules.weeks),
             _mm512_set1_epi32(1),
             _mm512_setzero_si512(),
-            _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)};
+            LaneIndex()};
 }
 
 // Plays one game in every lane; sets the lanes whose challenge was won and those that gave up.
 FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& wonChallenge,
                                  __mmask16& gaveUp) {
-    r.random = _mm512_add_epi32(_mm512_mullo_epi32(r.random, k.multiplier), k.increment);
-    const __mmask16 won =
-        _mm512_cmplt_epu32_mask(_mm512_and_si512(r.random, k.lowBits), k.threshold);
+    const __mmask16 won = DrawWins(k.draw, r.random);
     r.matchWins = _mm512_mask_add_epi32(r.matchWins, won, r.matchWins, k.one);
     r.matchLosses = _mm512_mask_add_epi32(r.matchLosses, _knot_mask16(won), r.matchLosses, k.one);
     wonChallenge = _mm512_cmpge_epi32_mask(r.matchWins, k.firstTo);
@@ -79,11 +67,6 @@ FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& wo
     r.numberInWeek = _mm512_mask_mov_epi32(r.numberInWeek, nextWeek, k.one);
     r.week = _mm512_mask_add_epi32(r.week, nextWeek, r.week, k.one);
     gaveUp = _mm512_mask_cmpgt_epi32_mask(nextWeek, r.week, k.weeks);
-}
-
-// Packs the values of the lanes in `kept` to the end of a log row.
-FAST_AVX512 inline void AppendRow(int32_t* row, int32_t at, __mmask16 kept, __m512i values) {
-    _mm512_storeu_si512(row + at, _mm512_maskz_compress_epi32(kept, values));
 }
 
 // Logs the finished worlds of the lanes still within their quota and starts the next world in
