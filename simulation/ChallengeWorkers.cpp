@@ -1,7 +1,6 @@
 #include "simulation/ChallengeWorkers.h"
 
 #include "foundation/CCharW.h"
-#include "foundation/TextFiles.h"
 #include "jobs/AppendLog.h"
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
@@ -11,7 +10,7 @@
 #include "simulation/ChallengeShare.h"
 #include "simulation/ChallengerResults.h"
 #include "simulation/LastRunResults.h"
-#include "simulation/OutputPath.h"
+#include "simulation/SetResultFiles.h"
 #include "simulation/WorkerSeed.h"
 #include "simulation/fast/WorldLaneShare.h"
 
@@ -26,18 +25,6 @@ ChallengeReportInputs ReportInputs(const JobSnapshot& values) {
     inputs.worlds = values.parallelWorlds;
     inputs.name = values.challengerName.c_str();
     return inputs;
-}
-
-void AppendResultFile(const JobSnapshot& values, CCharW& report) {
-    CCharW path;
-    if (BuildOutputPath(values.outputFolder.c_str(), values.resultFileName.c_str(), report, path) !=
-        0) {
-        return;
-    }
-    // Write failures are not reported; the report still reaches the log.
-    if (AppendText(report, path.GetText()) == 1) {
-        AppendText(CCharW(u"\r\n\r\n"), path.GetText());
-    }
 }
 
 void Report(CWorkData& job, const ChallengerResults& results) {

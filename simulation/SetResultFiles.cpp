@@ -8,18 +8,6 @@
 
 namespace {
 
-void AppendResultFile(const JobSnapshot& values, CCharW& report) {
-    CCharW path;
-    if (BuildOutputPath(values.outputFolder.c_str(), values.resultFileName.c_str(), report, path) !=
-        0) {
-        return;
-    }
-    // Write failures are not reported; the report still reaches the log.
-    if (AppendText(report, path.GetText()) == 1) {
-        AppendText(CCharW(u"\r\n\r\n"), path.GetText());
-    }
-}
-
 void SaveDetailFile(const JobSnapshot& values, SetSimResults& results, CCharW& report) {
     CCharW path;
     if (BuildOutputPath(values.outputFolder.c_str(), values.detailFileName.c_str(), report, path) !=
@@ -31,6 +19,18 @@ void SaveDetailFile(const JobSnapshot& values, SetSimResults& results, CCharW& r
 }
 
 } // namespace
+
+void AppendResultFile(const JobSnapshot& values, CCharW& report) {
+    CCharW path;
+    if (BuildOutputPath(values.outputFolder.c_str(), values.resultFileName.c_str(), report, path) !=
+        0) {
+        return;
+    }
+    // Write failures are not reported; the report still reaches the log.
+    if (AppendText(report, path.GetText()) == 1) {
+        AppendText(CCharW(u"\r\n\r\n"), path.GetText());
+    }
+}
 
 void WriteResultFiles(const JobSnapshot& values, SetSimResults& results, CCharW& report) {
     if (values.writeResultFile) {
