@@ -59,10 +59,12 @@ public:
 
     bool IsBounded() {
         for (std::size_t i = 0; i < pattern.size(); ++i) {
-            const bool followsBranchingGroup = lastWasBranchingGroup;
+            // A repeat of a repeat, such as a** (the engine takes it), nests like (a*)*.
+            const bool repeatsBranches = lastWasBranchingGroup || lastWasRepeat;
             lastWasBranchingGroup = false;
-            if (IsRepeatSign(pattern[i])) {
-                if (followsBranchingGroup) {
+            lastWasRepeat = IsRepeatSign(pattern[i]);
+            if (lastWasRepeat) {
+                if (repeatsBranches) {
                     return false;
                 }
                 AddBranch();
@@ -116,6 +118,7 @@ private:
     const std::wstring& pattern;
     std::vector<bool> groupHasBranch{false};
     bool lastWasBranchingGroup = false;
+    bool lastWasRepeat = false;
     int branches = 0;
 };
 

@@ -20,6 +20,8 @@ const BoundCase kBoundCases[] = {
     {L"(a|b|c|d|e|f|g)\\1", false},
     {L"(a{2,3}?)x{0,16}\\1", true}, // a lazy sign is part of its repeat
     {L"((a*)*)\\xFF6(a+)=======\\1", false},
+    {L"((a**))\\xFF6(a+)=======\\1", false}, // a repeated repeat
+    {L"(a+?){2}*\\1", false},
     {L"(a|a|a)+\\1", false},
     {L"((a)b*)+\\2", false},    // the repeat sits in an inner group
     {L"(?:a|b)+(c)\\1", false}, // a group that captures nothing counts too
