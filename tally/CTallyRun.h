@@ -2,6 +2,7 @@
 // The state of one tally run, owned by RunTally on the tally worker.
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
+#include "tally/CPrdInfo.h"
 #include "tally/CRegexList.h"
 #include "tally/CTallyCount.h"
 
@@ -32,6 +33,10 @@ public:
     // Non-zero while the log's last line is a progress line that the next message replaces.
     int progress = 0;
     CTallyCount counts;
+    // The replay in hand and the message of its failed read, reused from file to file rather than
+    // allocated anew for each of tens of thousands of replays.
+    CPrdInfo replay;
+    CCharW readMessage;
     // Each filter's pattern, compiled once it compiles.
     CRegexList upperFilter;
     CRegexList lowerFilter;

@@ -44,8 +44,9 @@ void BuildRow(CTallyRun& run, const CPrdInfo& info, const CCharW& path, std::u16
 } // namespace
 
 int MakeTallyRow(CTallyRun& run, CCharW& path, std::u16string& row) {
-    CPrdInfo info;
-    CCharW message;
+    CPrdInfo& info = run.replay;
+    CCharW& message = run.readMessage;
+    message.SetText(u"");
     if (!ReadPrdInfo(path, info, message)) {
         if (!run.unreadable.empty()) {
             run.unreadable += u"\r\n";
