@@ -248,10 +248,12 @@ private slots:
         window->SelectTab(0);
         QTest::keyClick(Edit(1051), Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(window->GetSelectedTab(), 1);
-        QTest::keyClick(&window->GetTallyPage(), Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(&window->GetTallyPage(), Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(window->GetSelectedTab(), 0);
+        // From the first page Ctrl+Left wraps round to the last tab.
         QTest::keyClick(Control<QPushButton>(Page(), 1015), Qt::Key_Left, Qt::ControlModifier);
-        QCOMPARE(window->GetSelectedTab(), 1);
+        QCOMPARE(window->GetSelectedTab(), 2);
+        window->SelectTab(1);
         QVERIFY(window->GetTallyPage().isVisible());
         QVERIFY(!Page().isVisible());
     }
