@@ -5,8 +5,10 @@
 // repeat or alternative multiplies the work.
 #include <string>
 
-// Repeats and alternatives allowed in all; five keep a 16-letter name to a few milliseconds.
-constexpr int kMaxBacktrackingBranches = 5;
+// Repeats and alternatives allowed in all: with four, the slowest such patterns found take a
+// fraction of a millisecond on a 16-letter name; with five, some take milliseconds, which tens of
+// thousands of replays turn into minutes.
+constexpr int kMaxBacktrackingBranches = 4;
 
 // Whether pattern (already known to compile) has no repeated group holding a repeat or an
 // alternative and at most kMaxBacktrackingBranches repeats and alternatives in all.

@@ -14,10 +14,10 @@ const BoundCase kBoundCases[] = {
     {L"(.+)\\1", true},
     {L".*(.)\\1.*", true},
     {L"(SOL|BA)\\1", true},
-    {L"(a*)a*a*a*a*\\1", true},    // five repeats
-    {L"(a*)a*a*a*a*a*\\1", false}, // six
-    {L"(a|b|c|d|e|f)\\1", true},   // five bars
-    {L"(a|b|c|d|e|f|g)\\1", false},
+    {L"(a*)a*a*a*\\1", true},    // four repeats
+    {L"(a*)a*a*a*a*\\1", false}, // five
+    {L"(a|b|c|d|e)\\1", true},   // four bars
+    {L"(a|b|c|d|e|f)\\1", false},
     {L"(a{2,3}?)x{0,16}\\1", true}, // a lazy sign is part of its repeat
     {L"((a*)*)\\xFF6(a+)=======\\1", false},
     {L"((a**))\\xFF6(a+)=======\\1", false}, // a repeated repeat

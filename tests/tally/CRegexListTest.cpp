@@ -89,7 +89,7 @@ const FailureCase kFailureCases[] = {
     // back references whose search could run for seconds or more on a 16-letter name
     {u"((a*)*)\\xFF6(a+)=======\\1", u"なんか複合しすぎだと怒られました"},
     {u"(a|a|a)+\\1x", u"なんか複合しすぎだと怒られました"},
-    {u"(a*)a*a*a*a*a*\\1x", u"なんか複合しすぎだと怒られました"},
+    {u"(a*)a*a*a*a*\\1x", u"なんか複合しすぎだと怒られました"},
     {u"((a*)*)\\1(", u"() の対応が怪しいです"}, // a syntax error keeps its own reason
 };
 
