@@ -93,7 +93,7 @@ bool CCliValueReader::Text(const std::string& name, std::u16string& target) {
     target = Widen(*text);
     if (target.size() > kTextFieldLength) {
         target.resize(kTextFieldLength);
-        NoteChange(name, "(" + std::to_string(text->size()) + " bytes)",
+        NoteChange(name, std::string("(").append(std::to_string(text->size())).append(" bytes)"),
                    "its first 255 characters");
     }
     return true;
