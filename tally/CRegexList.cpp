@@ -4,6 +4,7 @@
 #include "foundation/CCharW.h"
 #include "tally/BacktrackingBound.h"
 #include "tally/CModalMessage.h"
+#include "tally/PatternNumbers.h"
 #include "tally/RegexErrorReason.h"
 #include "tally/WideText.h"
 
@@ -16,6 +17,9 @@ constexpr auto kGrammar = std::regex_constants::ECMAScript;
 // with error_complexity; only those patterns fall back to the default executor, and only when
 // their search is bounded: the others are refused as too complex, so a tally never hangs.
 std::wregex CompilePattern(const std::wstring& pattern) {
+    if (HasOversizedNumber(pattern)) {
+        throw std::regex_error(std::regex_constants::error_badbrace);
+    }
     try {
         return std::wregex(pattern, kGrammar | std::regex_constants::__polynomial);
     } catch (const std::regex_error& error) {
