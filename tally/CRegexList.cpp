@@ -17,8 +17,13 @@ constexpr auto kGrammar = std::regex_constants::ECMAScript;
 // with error_complexity; only those patterns fall back to the default executor, and only when
 // their search is bounded: the others are refused as too complex, so a tally never hangs.
 std::wregex CompilePattern(const std::wstring& pattern) {
-    if (HasOversizedNumber(pattern)) {
+    switch (FindOversizedNumber(pattern)) {
+    case OversizedNumber::BackReference:
+        throw std::regex_error(std::regex_constants::error_backref);
+    case OversizedNumber::Count:
         throw std::regex_error(std::regex_constants::error_badbrace);
+    case OversizedNumber::None:
+        break;
     }
     try {
         return std::wregex(pattern, kGrammar | std::regex_constants::__polynomial);

@@ -16,28 +16,29 @@ size_t DigitsFrom(const std::wstring& pattern, size_t start) {
 
 } // namespace
 
-bool HasOversizedNumber(const std::wstring& pattern) {
+OversizedNumber FindOversizedNumber(const std::wstring& pattern) {
     bool inBracket = false;
     bool inCount = false;
     for (size_t i = 0; i < pattern.size(); ++i) {
         const wchar_t c = pattern[i];
-        bool numberFollows = false;
+        OversizedNumber kind = OversizedNumber::None;
         if (c == L'\\') {
-            numberFollows = i + 1 < pattern.size() && IsDigit(pattern[i + 1]);
-            i += numberFollows ? 0 : 1; // an escaped sign is skipped with its backslash
+            const bool backReference = i + 1 < pattern.size() && IsDigit(pattern[i + 1]);
+            kind = backReference ? OversizedNumber::BackReference : kind;
+            i += backReference ? 0 : 1; // an escaped sign is skipped with its backslash
         } else if (inBracket) {
             inBracket = c != L']';
         } else if (c == L'[') {
             inBracket = true;
         } else if (c == L'{' || (inCount && c == L',')) {
             inCount = true;
-            numberFollows = true;
+            kind = OversizedNumber::Count;
         } else if (c == L'}') {
             inCount = false;
         }
-        if (numberFollows && DigitsFrom(pattern, i + 1) > kMaxPatternNumberDigits) {
-            return true;
+        if (kind != OversizedNumber::None && DigitsFrom(pattern, i + 1) > kMaxPatternNumberDigits) {
+            return kind;
         }
     }
-    return false;
+    return OversizedNumber::None;
 }

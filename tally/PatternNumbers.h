@@ -7,5 +7,11 @@
 
 constexpr size_t kMaxPatternNumberDigits = 9;
 
-// Whether a back reference or a count of pattern has more than kMaxPatternNumberDigits digits.
-bool HasOversizedNumber(const std::wstring& pattern);
+enum class OversizedNumber {
+    None,
+    BackReference, // \N
+    Count,         // {m,n}
+};
+
+// The first back reference or count of pattern with more than kMaxPatternNumberDigits digits.
+OversizedNumber FindOversizedNumber(const std::wstring& pattern);
