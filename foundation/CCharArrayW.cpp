@@ -11,9 +11,9 @@
 namespace {
 
 // Sizes in units of the blocks that hold the texts: small lists stay small, long ones take few
-// blocks.
+// blocks, each one huge page.
 constexpr int kFirstBlockSize = 1024;
-constexpr int kLargestBlockSize = 1 << 18;
+constexpr int kLargestBlockSize = static_cast<int>(kHugePageBytes / sizeof(char16_t));
 
 bool SameText(const char16_t* a, const char16_t* b) {
     return std::u16string_view(a) == b;
@@ -96,7 +96,7 @@ char16_t* CCharArrayW::StoreCopy(const char16_t* s, int length) {
     if (needed > blockRoom) {
         const int size =
             std::max(needed, std::clamp(2 * lastBlockSize, kFirstBlockSize, kLargestBlockSize));
-        blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(static_cast<size_t>(size)));
+        blocks.push_back(MakeLargeBlock<char16_t>(static_cast<size_t>(size)));
         blockFree = blocks.back().get();
         blockRoom = size;
         lastBlockSize = size;

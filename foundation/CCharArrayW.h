@@ -1,7 +1,8 @@
 #pragma once
 // A growable list of owned UTF-16 texts.
+#include "platform/LargeBlocks.h"
+
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class CCharW;
@@ -45,7 +46,7 @@ private:
     int32_t growthBase = 200;
     // The texts are copied into large blocks that the list owns: tens of thousands of small
     // allocations each would cost more than reading as many files.
-    std::vector<std::unique_ptr<char16_t[]>> blocks;
+    std::vector<LargeBlock<char16_t>> blocks;
     char16_t* blockFree = nullptr;
     int32_t blockRoom = 0;
     int32_t lastBlockSize = 0;

@@ -8,6 +8,7 @@
 #include "platform/Utf8.h"
 
 #include <bit>
+#include <string>
 
 // Units go to and from the disk as they lie in memory, which is the files' little-endian order.
 static_assert(std::endian::native == std::endian::little);
@@ -17,18 +18,38 @@ namespace {
 constexpr unsigned char kByteOrderMark[] = {0xFF, 0xFE};
 constexpr char16_t kMarkUnit = 0xFEFF;
 constexpr char16_t kSwappedMarkUnit = 0xFFFE;
+constexpr size_t kLineBufferUnits = 32768;
 
-bool WriteWholeFile(const CCharW& text, const CCharW& path, int32_t& status) {
+// Writes the byte-order mark and then what writeBody writes as a new file that replaces path.
+template <typename Body> bool WriteWholeFile(const CCharW& path, int32_t& status, Body writeBody) {
     AtomicFileWriter writer;
     if (writer.Begin(Utf16ToUtf8(path.GetText())) != FileCause::None) {
         status = FileStatusOpenFailed;
         return false;
     }
     status = FileStatusOk;
-    size_t bytes = static_cast<size_t>(text.GetLength()) * sizeof(char16_t);
     return writer.Write(kByteOrderMark, sizeof kByteOrderMark) == FileCause::None &&
-           writer.Write(text.GetText(), bytes) == FileCause::None &&
-           writer.Commit(true) == FileCause::None;
+           writeBody(writer) && writer.Commit(true) == FileCause::None;
+}
+
+bool WriteUnits(AtomicFileWriter& writer, const char16_t* units, size_t count) {
+    return writer.Write(units, count * sizeof(char16_t)) == FileCause::None;
+}
+
+// The items go out through one small buffer: few writes, and no joined copy of a long list.
+bool WriteLines(AtomicFileWriter& writer, const CCharArrayW& list) {
+    std::u16string buffer;
+    buffer.reserve(kLineBufferUnits);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        buffer.append(list.GetAt(i), static_cast<size_t>(list.GetLengthAt(i))).append(u"\r\n");
+        if (buffer.size() >= kLineBufferUnits) {
+            if (!WriteUnits(writer, buffer.data(), buffer.size())) {
+                return false;
+            }
+            buffer.clear();
+        }
+    }
+    return WriteUnits(writer, buffer.data(), buffer.size());
 }
 
 } // namespace
@@ -37,7 +58,10 @@ int SaveText(CCharW& text, CCharW& path, CollisionPolicy policy) {
     if (ApplyCollisionPolicy(path, policy, text.lastError) != 0) {
         return -1;
     }
-    return WriteWholeFile(text, path, text.lastError) ? 0 : -1;
+    const auto writeText = [&text](AtomicFileWriter& writer) {
+        return WriteUnits(writer, text.GetText(), static_cast<size_t>(text.GetLength()));
+    };
+    return WriteWholeFile(path, text.lastError, writeText) ? 0 : -1;
 }
 
 long long LoadText(CCharW& text, const char16_t* path) {
@@ -75,9 +99,12 @@ int AppendText(const CCharW& text, const char16_t* path) {
 }
 
 int SaveLines(const CCharArrayW& list, CCharW& path, CollisionPolicy policy) {
-    CCharW scratch;
-    list.JoinLines(scratch);
-    return SaveText(scratch, path, policy);
+    int32_t status = 0;
+    if (ApplyCollisionPolicy(path, policy, status) != 0) {
+        return -1;
+    }
+    const auto writeLines = [&list](AtomicFileWriter& writer) { return WriteLines(writer, list); };
+    return WriteWholeFile(path, status, writeLines) ? 0 : -1;
 }
 
 int LoadLines(CCharArrayW& list, const char16_t* name) {

@@ -43,6 +43,23 @@ TEST(CCharArrayW, GrowsByBasePlusCapacityTimesTwoAndRemoveAllStartsAgain) {
     EXPECT_EQ(list.GetTotalLength(), 0);
 }
 
+// Over five million units: the texts fill several of the largest blocks, each one cut where the
+// next item no longer fits.
+TEST(CCharArrayW, TextsSpreadOverManyBlocksStayIntact) {
+    const auto itemText = [](int i) {
+        const std::string ascii = std::to_string(i) + std::string(static_cast<size_t>(i % 41), '-');
+        return std::u16string(ascii.begin(), ascii.end());
+    };
+    CCharArrayW list;
+    for (int i = 0; i < 200000; ++i) {
+        list.Add(itemText(i).c_str());
+    }
+    ASSERT_GT(list.GetTotalLength(), 5000000);
+    for (int i = 0; i < list.GetCount(); ++i) {
+        ASSERT_EQ(std::u16string(list.GetAt(i)), itemText(i)) << i;
+    }
+}
+
 TEST(CCharArrayW, OutOfRangeReadsAnswerNeutralValues) {
     CCharArrayW list;
     AddItems(list, {u"abc"});

@@ -43,6 +43,29 @@ TEST_F(TextFilesTest, SavedLinesAreMarkedLittleEndianWithCrLf) {
     EXPECT_EQ(ReadBytes("lines.txt"), kMark + Units("a\r\nb\r\n"));
 }
 
+// A list far longer than one write, with an item longer than one write among them: the file holds
+// every item once, in order, and a disk that fills after some writes keeps the old file.
+TEST_F(TextFilesTest, ALongListIsSavedWholeOrNotAtAll) {
+    CCharArrayW list;
+    std::string expected = kMark;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string item = i == 12345 ? std::string(70000, 'L') : "row" + std::to_string(i);
+        list.Add(std::u16string(item.begin(), item.end()).c_str());
+        expected += Units(item + "\r\n");
+    }
+    CCharW path(Path16("long.csv").c_str());
+    EXPECT_EQ(SaveLines(list, path, CollisionPolicy::Overwrite), 0);
+    EXPECT_EQ(ReadBytes("long.csv"), expected);
+
+    WriteBytes("long.csv", "old");
+    {
+        FileSizeLimit full(200000);
+        EXPECT_EQ(SaveLines(list, path, CollisionPolicy::Overwrite), -1);
+    }
+    EXPECT_EQ(ReadBytes("long.csv"), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"long.csv"});
+}
+
 TEST_F(TextFilesTest, SaveTextNumbersRefusesAndReportsThroughTheText) {
     WriteBytes("report.csv", "old");
     CCharW text(u"new");
