@@ -231,26 +231,36 @@ void CCharArrayW::SortAndNumber() {
     }
     CIntArray order;
     order.SortByText(*this);
+    std::vector<int> rankOf(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        rankOf[static_cast<size_t>(order.GetAt(i))] = i + 1;
+    }
+    // The texts are numbered in the order they lie in memory, read front to back; only the slots
+    // follow the sorted order.
+    std::u16string scratch;
+    for (int k = 0; k < count; ++k) {
+        PutRank(items[k], rankOf[static_cast<size_t>(k)], scratch);
+    }
     // The numbered items move to a slot array of the same capacity, which is what emptying the
     // list and adding them again would give.
     Item* numbered = new Item[capacity];
     int numberedLength = 0;
-    std::u16string text;
     for (int i = 0; i < count; ++i) {
-        Item item = items[order.GetAt(i)];
-        const std::u16string rank = RankText(i + 1);
-        if (rank.size() <= kRankMarker.size()) {
-            item.length = NumberItemInPlace(item.text, item.length, rank);
-        } else {
-            NumberItem(std::u16string_view(item.text, static_cast<size_t>(item.length)), rank,
-                       text);
-            item = {StoreCopy(text.c_str(), static_cast<int>(text.size())),
-                    static_cast<int>(text.size())};
-        }
-        numbered[i] = item;
-        numberedLength += item.length;
+        numbered[i] = items[order.GetAt(i)];
+        numberedLength += numbered[i].length;
     }
     delete[] items;
     items = numbered;
     totalLength = numberedLength;
+}
+
+void CCharArrayW::PutRank(Item& item, int rank, std::u16string& scratch) {
+    const std::u16string digits = RankText(rank);
+    if (digits.size() <= kRankMarker.size()) {
+        item.length = NumberItemInPlace(item.text, item.length, digits);
+        return;
+    }
+    NumberItem(std::u16string_view(item.text, static_cast<size_t>(item.length)), digits, scratch);
+    item = {StoreCopy(scratch.c_str(), static_cast<int>(scratch.size())),
+            static_cast<int>(scratch.size())};
 }

@@ -3,6 +3,7 @@
 #include "platform/LargeBlocks.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CCharW;
@@ -52,6 +53,8 @@ private:
     int32_t lastBlockSize = 0;
 
     char16_t* StoreCopy(const char16_t* s, int length);
+    // Replaces the item's rank markers by rank, in place when the rank is no longer than a marker.
+    void PutRank(Item& item, int rank, std::u16string& scratch);
     void ReleaseItems();
     void AddPart(const char16_t* part, int keepEmpty);
 };
