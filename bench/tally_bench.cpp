@@ -1,7 +1,9 @@
 // Replay tally throughput: a generated tree of replay files tallied by the real job, against a
 // minimal open/read/close loop over the same files, measured in one run. The two alternate for a
 // few passes and the best pass of each counts: the machine is shared, and the best pass is the one
-// least disturbed by other work.
+// least disturbed by other work. Both run on one core: a loop that runs on another core than the
+// last one finds the kernel's file data in the other core's cache, and which core the tally's
+// worker lands on would decide the ratio more than the tally does.
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
 #include "foundation/CFileSP.h"
@@ -22,6 +24,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <sched.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -34,7 +37,7 @@ constexpr int kFiles = 50000;
 constexpr int kFolders = 100;
 constexpr int kHeadBytes = 112;
 constexpr int kReplayBytes = 4096;
-constexpr int kPasses = 3;
+constexpr int kPasses = 5;
 
 // A replay head with a random date, score and pair of players, followed by game data.
 std::string MakeReplay(std::mt19937& random) {
@@ -146,13 +149,23 @@ double TallyRate(const fs::path& root, int minGames, bool showLog) {
     return kFiles / seconds;
 }
 
+// Keeps this thread, and the threads it starts, on the core it runs on now.
+void StayOnThisCore() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(sched_getcpu(), &cores);
+    sched_setaffinity(0, sizeof cores, &cores);
+}
+
 } // namespace
 
 int main() {
+    StayOnThisCore();
     const fs::path root = fs::temp_directory_path() / ("tally-bench-" + std::to_string(getpid()));
     std::printf("generating %d replay files in %d folders under %s\n", kFiles, kFolders,
                 root.c_str());
     const std::vector<std::string> paths = GenerateTree(root);
+    sync(); // the tree's writeback would otherwise run during the first passes
     std::vector<std::u16string> widePaths;
     for (const std::string& path : paths) {
         widePaths.push_back(Utf8ToUtf16(path));
