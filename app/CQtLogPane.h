@@ -14,4 +14,8 @@ public:
 
 protected:
     void OnTextChanged(const std::u16string& text) override;
+
+private:
+    // The text the view shows, as last set.
+    QString shownText;
 };
