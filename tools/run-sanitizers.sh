@@ -23,8 +23,11 @@ configure_and_build() {
 
 run_asan() {
     local started=$SECONDS
+    # The instrumentation makes g++ 12 see uninitialised members in libstdc++'s std::function
+    # moves (inside <regex>); the normal build keeps that warning.
     configure_and_build build-asan \
-        "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" ON
+        "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
+-Wno-maybe-uninitialized" ON
     # Leaks inside the system's font and display libraries are not ours.
     local suppressions="$PWD/build-asan/lsan.supp"
     printf 'leak:libfontconfig\nleak:libdbus\nleak:libglib\n' >"$suppressions"
