@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libicu-dev libgtest-dev libgmock-dev
           qt6-base-dev libqt6opengl6-dev qt6-charts-dev fonts-noto-cjk
+          libsqlite3-dev nlohmann-json3-dev
           clang libclang-rt-14-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

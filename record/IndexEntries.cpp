@@ -1,0 +1,66 @@
+#include "record/IndexEntries.h"
+
+#include "platform/Utf8.h"
+#include "record/IndexKeys.h"
+#include "tally/CPrdInfo.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr const char* kStampsUnder =
+    "SELECT path, size, mtime FROM replay WHERE path >= ?1 AND path < ?2";
+constexpr const char* kStampsIn = "SELECT path, size, mtime FROM replay WHERE folder = ?1";
+constexpr const char* kPut = "INSERT OR REPLACE INTO replay"
+                             "(path, folder, size, mtime, readable, played, name1, name2,"
+                             " games1, games2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+constexpr const char* kRemove = "DELETE FROM replay WHERE path = ?1";
+
+std::string Utf8Of(const CCharW& text) {
+    return Utf16ToUtf8(text.GetText());
+}
+
+} // namespace
+
+int LoadIndexedStamps(CSqliteDatabase& database, const FolderKeys& keys, bool recursive,
+                      StampMap& stamps) {
+    CSqliteStatement statement(database, recursive ? kStampsUnder : kStampsIn);
+    if (recursive) {
+        statement.BindBlob(1, keys.prefix);
+        statement.BindBlob(2, keys.end);
+    } else {
+        statement.BindBlob(1, keys.folder);
+    }
+    int status = SQLITE_OK;
+    while ((status = statement.Step()) == SQLITE_ROW) {
+        stamps[std::string(statement.ColumnBytes(0))] =
+            FileStamp{statement.ColumnInt64(1), statement.ColumnInt64(2)};
+    }
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+CIndexWriter::CIndexWriter(CSqliteDatabase& database)
+    : put(database, kPut), remove(database, kRemove) {}
+
+int CIndexWriter::Put(const std::string& key, const FileStamp& stamp, const CPrdInfo* info) {
+    put.Reset();
+    put.BindBlob(1, key);
+    put.BindBlob(2, FolderOfKey(key));
+    put.BindInt64(3, stamp.size);
+    put.BindInt64(4, stamp.modifiedNs);
+    put.BindInt64(5, info != nullptr ? 1 : 0);
+    put.BindText(6, info != nullptr ? Utf8Of(info->dateTime) : std::string());
+    put.BindText(7, info != nullptr ? Utf8Of(info->player1Name) : std::string());
+    put.BindText(8, info != nullptr ? Utf8Of(info->player2Name) : std::string());
+    put.BindInt64(9, info != nullptr ? info->player1Games : 0);
+    put.BindInt64(10, info != nullptr ? info->player2Games : 0);
+    const int status = put.Step();
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+int CIndexWriter::Remove(const std::string& key) {
+    remove.Reset();
+    remove.BindBlob(1, key);
+    const int status = remove.Step();
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}

@@ -1,0 +1,20 @@
+#include "record/IndexKeys.h"
+
+#include "platform/Utf8.h"
+
+FolderKeys MakeFolderKeys(const std::u16string& folder) {
+    FolderKeys keys;
+    keys.prefix = Utf16ToUtf8(folder);
+    if (keys.prefix.empty() || keys.prefix.back() != '/') {
+        keys.prefix += '/';
+    }
+    keys.end = keys.prefix;
+    keys.end.back() = '/' + 1;
+    keys.folder = FolderOfKey(keys.prefix);
+    return keys;
+}
+
+std::string FolderOfKey(const std::string& key) {
+    const size_t slash = key.rfind('/');
+    return slash == std::string::npos ? std::string() : key.substr(0, slash);
+}

@@ -1,0 +1,134 @@
+#include "record/IndexScan.h"
+
+#include "jobs/CWorkData.h"
+#include "jobs/ProgressGate.h"
+#include "platform/Utf8.h"
+#include "record/IndexEntries.h"
+#include "record/IndexKeys.h"
+#include "record/ReplayIndex.h"
+#include "tally/CTallyRun.h"
+#include "tally/ReadPrdInfo.h"
+
+#include <algorithm>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+constexpr int kAborted = -2;
+
+struct PendingFile {
+    int listIndex;
+    std::string key;
+    FileStamp stamp;
+};
+
+int Failed(int status) {
+    return ClassifyIndexStatus(status);
+}
+
+// Compares the listed files with the rows: the files to read, and (left in stamps) the rows
+// whose file is gone.
+std::vector<PendingFile> FindChanges(const CTallyRun& listing, StampMap& stamps) {
+    std::vector<PendingFile> pending;
+    for (int i = 0; i < listing.files.GetCount(); ++i) {
+        std::string key = Utf16ToUtf8(listing.files.GetAt(i));
+        FileStamp stamp;
+        if (!ReadFileStamp(key, stamp)) {
+            continue; // gone since the listing: its row, if any, is dropped
+        }
+        const auto row = stamps.find(key);
+        const bool same = row != stamps.end() && row->second.size == stamp.size &&
+                          row->second.modifiedNs == stamp.modifiedNs;
+        if (row != stamps.end()) {
+            stamps.erase(row);
+        }
+        if (!same) {
+            pending.push_back(PendingFile{i, std::move(key), stamp});
+        }
+    }
+    return pending;
+}
+
+int DropVanished(CSqliteDatabase& database, const StampMap& vanished, ScanCounts& counts) {
+    if (vanished.empty()) {
+        return 0;
+    }
+    CSqliteTransaction transaction(database);
+    CIndexWriter writer(database);
+    int status = transaction.BeginStatus();
+    for (auto row = vanished.begin(); status == SQLITE_OK && row != vanished.end(); ++row) {
+        status = writer.Remove(row->first);
+    }
+    status = status == SQLITE_OK ? transaction.Commit() : status;
+    if (status != SQLITE_OK) {
+        return Failed(status);
+    }
+    counts.dropped = static_cast<int>(vanished.size());
+    return 0;
+}
+
+// Reads one file into its row; an unreadable one gets a row too, so it is not read again until
+// it changes, and its message joins the others.
+int ReadIntoIndex(CTallyRun& listing, CIndexWriter& writer, const PendingFile& file) {
+    CCharW path(listing.files.GetAt(file.listIndex));
+    CCharW& message = listing.readMessage;
+    message.SetText(u"");
+    if (ReadPrdInfo(path, listing.replay, message)) {
+        return writer.Put(file.key, file.stamp, &listing.replay);
+    }
+    if (!listing.unreadable.empty()) {
+        listing.unreadable += u"\r\n";
+    }
+    listing.unreadable += message.GetText();
+    return writer.Put(file.key, file.stamp, nullptr);
+}
+
+// One transaction over pending[from, from + kScanBatch). An abort commits what was read.
+int ReadBatch(CSqliteDatabase& database, CTallyRun& listing,
+              const std::vector<PendingFile>& pending, size_t from, ProgressGate& gate,
+              ScanCounts& counts) {
+    CSqliteTransaction transaction(database);
+    CIndexWriter writer(database);
+    int status = transaction.BeginStatus();
+    bool aborted = false;
+    const size_t to = std::min(pending.size(), from + kScanBatch);
+    for (size_t i = from; status == SQLITE_OK && i < to && !aborted; ++i) {
+        status = ReadIntoIndex(listing, writer, pending[i]);
+        ++counts.read;
+        aborted = listing.job.abortRequested.load() != 0 ||
+                  PassGate(gate, listing.job, static_cast<int>(i)) == 0;
+    }
+    status = status == SQLITE_OK ? transaction.Commit() : status;
+    if (status != SQLITE_OK) {
+        return Failed(status);
+    }
+    return aborted ? kAborted : 0;
+}
+
+} // namespace
+
+int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts& counts) {
+    StampMap stamps;
+    const bool recursive = listing.values.includeSubfolders != 0;
+    const int loaded =
+        LoadIndexedStamps(database, MakeFolderKeys(listing.values.tallyFolder), recursive, stamps);
+    if (loaded != SQLITE_OK) {
+        return Failed(loaded);
+    }
+    const std::vector<PendingFile> pending = FindChanges(listing, stamps);
+    if (const int dropped = DropVanished(database, stamps, counts); dropped != 0) {
+        return dropped;
+    }
+    ProgressGate gate;
+    InitGate(gate, true, listing.job.clock->Tick(), static_cast<int>(pending.size()));
+    for (size_t from = 0; from < pending.size(); from += kScanBatch) {
+        if (const int status = ReadBatch(database, listing, pending, from, gate, counts);
+            status != 0) {
+            counts.progressShown = gate.lines > 0;
+            return status;
+        }
+    }
+    counts.progressShown = gate.lines > 0;
+    return 0;
+}

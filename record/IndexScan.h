@@ -1,0 +1,21 @@
+#pragma once
+// Brings the index up to date with a listed folder: only new or changed files are read, rows of
+// files that are gone are dropped. Each batch of rows is one transaction, so an abort or a crash
+// leaves every row either as it was or as the file now is.
+class CSqliteDatabase;
+class CTallyRun;
+
+struct ScanCounts {
+    int read = 0;               // files read because they were new or changed
+    int dropped = 0;            // rows of files that are no longer there
+    bool progressShown = false; // the log's last line is a progress line
+};
+
+// Files read per transaction: few enough that an abort loses little, enough that the commits
+// cost little.
+inline constexpr int kScanBatch = 1000;
+
+// listing holds the listed files (full paths) of the job's folder. Messages of unreadable files
+// go to listing.unreadable; the progress line to the job's log. 0, -2 when aborted, or the
+// IndexFailure of an operation on the index that failed.
+int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts& counts);

@@ -1,0 +1,59 @@
+#include "record/IndexedReplays.h"
+
+#include "platform/Utf8.h"
+#include "record/IndexKeys.h"
+#include "record/SqliteDatabase.h"
+
+#include <sqlite3.h>
+#include <unordered_map>
+
+namespace {
+
+constexpr const char* kReplaysUnder =
+    "SELECT played, name1, name2, games1, games2 FROM replay"
+    " WHERE path >= ?1 AND path < ?2 AND readable = 1 ORDER BY played, path";
+constexpr const char* kReplaysIn = "SELECT played, name1, name2, games1, games2 FROM replay"
+                                   " WHERE folder = ?1 AND readable = 1 ORDER BY played, path";
+
+class CNameNumbers {
+public:
+    explicit CNameNumbers(std::vector<std::u16string>& names) : names(names) {}
+
+    int NumberOf(std::string_view utf8) {
+        const auto [entry, added] =
+            numbers.try_emplace(std::string(utf8), static_cast<int>(names.size()));
+        if (added) {
+            names.push_back(Utf8ToUtf16(utf8));
+        }
+        return entry->second;
+    }
+
+private:
+    std::vector<std::u16string>& names;
+    std::unordered_map<std::string, int> numbers;
+};
+
+} // namespace
+
+int LoadIndexedReplays(CSqliteDatabase& database, const std::u16string& folder, bool recursive,
+                       IndexedReplays& out) {
+    const FolderKeys keys = MakeFolderKeys(folder);
+    CSqliteStatement statement(database, recursive ? kReplaysUnder : kReplaysIn);
+    if (recursive) {
+        statement.BindBlob(1, keys.prefix);
+        statement.BindBlob(2, keys.end);
+    } else {
+        statement.BindBlob(1, keys.folder);
+    }
+    CNameNumbers numbers(out.names);
+    int status = SQLITE_OK;
+    while ((status = statement.Step()) == SQLITE_ROW) {
+        IndexedReplay& replay = out.replays.emplace_back();
+        replay.played = statement.ColumnBytes(0);
+        replay.name1 = numbers.NumberOf(statement.ColumnBytes(1));
+        replay.name2 = numbers.NumberOf(statement.ColumnBytes(2));
+        replay.games1 = static_cast<int>(statement.ColumnInt64(3));
+        replay.games2 = static_cast<int>(statement.ColumnInt64(4));
+    }
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}

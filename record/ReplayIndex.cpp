@@ -1,0 +1,102 @@
+#include "record/ReplayIndex.h"
+
+#include "platform/FilesEntry.h"
+#include "platform/Utf8.h"
+#include "record/IndexSchema.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// Long enough for another copy's batch to commit, short enough that a stuck copy is noticed.
+constexpr int kBusyWaitMs = 3000;
+constexpr int kMaxAsideNumber = 999;
+
+// The first of path.broken, path.broken-2, ... that no entry uses.
+std::string FreeAsideName(const std::string& path) {
+    const std::string base = path + ".broken";
+    std::string name = base;
+    for (int number = 2; EntryExists(name) && number <= kMaxAsideNumber; ++number) {
+        name = base + "-" + std::to_string(number);
+    }
+    return name;
+}
+
+// Moves the file and its write-ahead log out of the way together, so the new index cannot pick
+// up the old one's log.
+std::string SetAside(const std::string& path) {
+    const std::string aside = FreeAsideName(path);
+    RenameEntry(path, aside);
+    if (EntryExists(path + "-wal")) {
+        RenameEntry(path + "-wal", aside + "-wal");
+    }
+    RemoveEntry(path + "-shm");
+    return aside;
+}
+
+std::u16string Line(const std::string& path, const char16_t* middle) {
+    return Utf8ToUtf16(path) + middle;
+}
+
+} // namespace
+
+IndexFailure ClassifyIndexStatus(int sqliteStatus) {
+    switch (sqliteStatus & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR: // a table or column that a sound index has is missing
+    case SQLITE_SCHEMA:
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+        return kIndexBroken;
+    default:
+        return kIndexUnusable;
+    }
+}
+
+int CReplayIndex::Open(const std::string& indexPath, std::u16string& note) {
+    path = indexPath;
+    const int status = OpenFile();
+    if (status == SQLITE_OK) {
+        return 0;
+    }
+    return status == kIndexNewer ? SetAsideAndReopen(status, note)
+                                 : Recover(ClassifyIndexStatus(status), note);
+}
+
+int CReplayIndex::Recover(IndexFailure failure, std::u16string& note) {
+    if (failure == kIndexBroken && !inMemory) {
+        return SetAsideAndReopen(failure, note);
+    }
+    return OpenInMemory(note);
+}
+
+int CReplayIndex::OpenFile() {
+    const int status = database.Open(path, kBusyWaitMs);
+    return status != SQLITE_OK ? status : CheckIndexSchema(database);
+}
+
+int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
+    database.Close();
+    const std::string aside = SetAside(path);
+    note = Line(path, failure == kIndexNewer ? u"は新しい版のQuorvaneの索引だから、"
+                                             : u"は壊れていたから、");
+    note += Utf8ToUtf16(aside) + u"によけて作り直すよー！ ＞∩（＞ヮ＜）q";
+    const int status = OpenFile();
+    if (status == SQLITE_OK) {
+        return 0;
+    }
+    std::u16string memoryNote;
+    const int memory = OpenInMemory(memoryNote);
+    note += u"\r\n" + memoryNote;
+    return memory;
+}
+
+int CReplayIndex::OpenInMemory(std::u16string& note) {
+    database.Close();
+    inMemory = true;
+    note = Line(path, u"が使えなかったから（ほかのQuorvaneが使用中かも）、"
+                      u"今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
+    const int status = database.Open(":memory:", 0);
+    return status == SQLITE_OK && CheckIndexSchema(database) == SQLITE_OK ? 0 : -1;
+}

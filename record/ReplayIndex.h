@@ -1,0 +1,41 @@
+#pragma once
+// The replay index: one SQLite file in the program folder holding the head of every replay the
+// scans have read, keyed by the replay's path. It is a cache that the replays can always rebuild,
+// so a file it cannot use is set aside or replaced rather than trusted or repaired.
+#include "record/SqliteDatabase.h"
+
+#include <string>
+
+inline constexpr const char* kReplayIndexFileName = "replay-index.sqlite";
+
+// Why an operation on the index failed.
+enum IndexFailure : int {
+    kIndexBroken = -4,   // corrupt, not ours, or from a newer version: set aside and rebuild
+    kIndexUnusable = -5, // locked by another copy, read-only, disk full: work in memory this time
+};
+
+// The failure an SQLite result code stands for.
+IndexFailure ClassifyIndexStatus(int sqliteStatus);
+
+class CReplayIndex {
+public:
+    // Opens the index at path (UTF-8), making it when missing. A broken file is set aside and
+    // made anew; when the file cannot be used at all an index in memory serves this run. note
+    // receives the log line that says so. 0, or -1 when not even the memory index could be made.
+    int Open(const std::string& path, std::u16string& note);
+    // After an operation failed with failure: sets the file aside and makes it anew, or moves to
+    // memory, as Open does. 0 when a fresh index is ready.
+    int Recover(IndexFailure failure, std::u16string& note);
+
+    CSqliteDatabase& Database() { return database; }
+    bool InMemory() const { return inMemory; }
+
+private:
+    int OpenFile();
+    int SetAsideAndReopen(int failure, std::u16string& note);
+    int OpenInMemory(std::u16string& note);
+
+    CSqliteDatabase database;
+    std::string path;
+    bool inMemory = false;
+};
