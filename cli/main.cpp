@@ -2,6 +2,7 @@
 // arguments and output streams; this table is all that main knows of them.
 #include "cli/ChallengeCommand.h"
 #include "cli/ExactCommand.h"
+#include "cli/RecordCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
@@ -23,7 +24,7 @@ struct Command {
 const Command kCommands[] = {
     {"simulate", RunSimulateCommand}, {"challenge", RunChallengeCommand},
     {"sweep", RunSweepCommand},       {"tally", RunTallyCommand},
-    {"exact", RunExactCommand},
+    {"exact", RunExactCommand},       {"record", RunRecordCommand},
 };
 
 void WriteCommandList(std::ostream& out) {

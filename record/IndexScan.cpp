@@ -109,6 +109,7 @@ int ReadBatch(CSqliteDatabase& database, CTallyRun& listing,
 } // namespace
 
 int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts& counts) {
+    counts.listed = listing.files.GetCount();
     StampMap stamps;
     const bool recursive = listing.values.includeSubfolders != 0;
     const int loaded =

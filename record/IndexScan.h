@@ -6,6 +6,7 @@ class CSqliteDatabase;
 class CTallyRun;
 
 struct ScanCounts {
+    int listed = 0;             // replay files in the folder
     int read = 0;               // files read because they were new or changed
     int dropped = 0;            // rows of files that are no longer there
     bool progressShown = false; // the log's last line is a progress line
