@@ -45,7 +45,8 @@ int QuickCheck(CSqliteDatabase& database) {
     return statement.ColumnBytes(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-int CheckVersion(CSqliteDatabase& database) {
+// Reads only, so a file that is not ours, or is a later version's, is set aside unchanged.
+int CheckVersion(CSqliteDatabase& database, bool& empty) {
     int status = SQLITE_OK;
     const int64_t application = ReadNumber(database, "PRAGMA application_id", status);
     const int64_t version = status ? 0 : ReadNumber(database, "PRAGMA user_version", status);
@@ -54,19 +55,24 @@ int CheckVersion(CSqliteDatabase& database) {
     if (status != SQLITE_OK) {
         return status;
     }
-    if (objects == 0 && application == 0 && version == 0) {
-        return database.Exec(kCreateSchema);
-    }
-    if (application != kIndexApplicationId) {
+    empty = objects == 0 && application == 0 && version == 0;
+    if (!empty && application != kIndexApplicationId) {
         return SQLITE_NOTADB;
     }
-    return version > kIndexSchemaVersion ? kIndexNewer : QuickCheck(database);
+    return version > kIndexSchemaVersion ? kIndexNewer : SQLITE_OK;
 }
 
 } // namespace
 
 int CheckIndexSchema(CSqliteDatabase& database) {
+    bool empty = false;
+    if (const int status = CheckVersion(database, empty); status != SQLITE_OK) {
+        return status;
+    }
     // The index is a cache: after a crash the last transactions may be lost, never the file.
     const int status = database.Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
-    return status != SQLITE_OK ? status : CheckVersion(database);
+    if (status != SQLITE_OK) {
+        return status;
+    }
+    return empty ? database.Exec(kCreateSchema) : QuickCheck(database);
 }

@@ -8,7 +8,7 @@ inline constexpr int kIndexSchemaVersion = 1;
 // What CheckIndexSchema answers for a file that a later version wrote.
 inline constexpr int kIndexNewer = 1;
 
-// Switches to WAL, then: 0 for an index of this version (made when the file is empty),
-// kIndexNewer, or the SQLite result code that makes the file unusable (SQLITE_NOTADB for a file
-// that is not an index, SQLITE_CORRUPT when the integrity check fails, SQLITE_BUSY, ...).
+// Checks the version, switches to WAL, then: 0 for an index of this version (made when the file is
+// empty), kIndexNewer, or the SQLite result code that makes the file unusable (SQLITE_NOTADB for a
+// file that is not an index, SQLITE_CORRUPT when the integrity check fails, SQLITE_BUSY, ...).
 int CheckIndexSchema(CSqliteDatabase& database);

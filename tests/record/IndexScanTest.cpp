@@ -1,0 +1,160 @@
+#include "record/IndexScan.h"
+
+#include "record/ReplayIndex.h"
+#include "record/SqliteDatabase.h"
+#include "support/RecordFixture.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectKnownTable(const RecordFixture& fixture, const std::string& log) {
+    ASSERT_TRUE(fixture.outcome.tableReady) << log;
+    const RecordTable& table = fixture.outcome.table;
+    ASSERT_EQ(table.opponents.size(), 2u) << log;
+    EXPECT_EQ(table.opponents[0].matches, 6);
+    EXPECT_EQ(table.opponents[0].wins, 4);
+    EXPECT_EQ(table.opponents[1].matches, 3);
+    EXPECT_EQ(table.total.gamesWon, 19);
+}
+
+// A rewrite within the file system's timestamp granularity keeps the modification time, so the
+// tests move it on explicitly, as time does between real scans.
+void Touch(const std::string& path) {
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(2));
+}
+
+TEST(IndexScanTest, ReadsOnlyNewAndChangedFilesAndDropsVanishedOnes) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.listed, 13);
+    EXPECT_EQ(fixture.outcome.scan.read, 13);
+
+    fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.read, 0);
+    EXPECT_EQ(fixture.outcome.scan.dropped, 0);
+
+    fixture.WriteReplay({"a1.prd", 15, 1, 1, "ME", 0, "ALICE", 3}); // was a 3-1 win
+    Touch(fixture.TreePath("a1.prd"));
+    fixture.WriteReplay({"new/a7.prd", 15, 8, 1, "ALICE", 0, "ME", 3});
+    fs::remove(fixture.TreePath("sub/deep/b2.prd"));
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+
+    EXPECT_EQ(fixture.outcome.scan.read, 2);
+    EXPECT_EQ(fixture.outcome.scan.dropped, 1);
+    EXPECT_NE(log.find("2個の録画ファイルを読んで、1個を索引から外したよー！"), std::string::npos)
+        << log;
+    const RecordTable& table = fixture.outcome.table;
+    ASSERT_EQ(table.opponents.size(), 2u);
+    EXPECT_EQ(table.opponents[0].opponent, u"ALICE");
+    EXPECT_EQ(table.opponents[0].matches, 7);
+    EXPECT_EQ(table.opponents[0].wins, 4);
+    EXPECT_EQ(table.opponents[0].losses, 2);
+    EXPECT_EQ(table.opponents[0].form, u"●●○△○○○");
+    EXPECT_EQ(table.opponents[1].matches, 2);
+}
+
+TEST(IndexScanTest, AbortedScanKeepsWhatItReadAndTheNextScanReadsTheRest) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fixture.pane.abortTrigger = u"個の録画ファイルを発見したよー！";
+    const std::string aborted = fixture.Run(RecordFixture::MyFilter());
+
+    EXPECT_FALSE(fixture.outcome.tableReady);
+    EXPECT_EQ(fixture.outcome.scan.read, 1);
+    EXPECT_NE(aborted.find("中止したよー！"), std::string::npos) << aborted;
+
+    fixture.pane.abortTrigger.clear();
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.read, 12);
+    EXPECT_EQ(log.find("によけて"), std::string::npos) << log;
+    ExpectKnownTable(fixture, log);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes, std::ios::openmode mode) {
+    std::ofstream(path, std::ios::binary | mode) << bytes;
+}
+
+void MakeDatabase(const std::string& path, const char* sql) {
+    CSqliteDatabase database;
+    ASSERT_EQ(database.Open(path, 0), 0);
+    ASSERT_EQ(database.Exec(sql), 0);
+}
+
+struct BrokenIndexCase {
+    const char* name;
+    std::function<void(RecordFixture&)> spoil;
+    const char* reason;
+};
+
+class BrokenIndexTest : public ::testing::TestWithParam<BrokenIndexCase> {};
+
+TEST_P(BrokenIndexTest, IsSetAsideAndRebuiltFromTheReplays) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    GetParam().spoil(fixture);
+    const std::string spoiled = ReadWholeFile(fixture.IndexPath());
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+
+    EXPECT_NE(log.find(fixture.IndexPath() + GetParam().reason + fixture.IndexPath() +
+                       ".brokenによけて作り直すよー！"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(ReadWholeFile(fixture.IndexPath() + ".broken") == spoiled) << "set aside unchanged";
+    ExpectKnownTable(fixture, log);
+    fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.read, 0) << "the rebuilt index is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenIndexTest,
+    ::testing::Values(BrokenIndexCase{"Garbage",
+                                      [](RecordFixture& f) {
+                                          WriteFile(f.IndexPath(), std::string(5000, 'g'),
+                                                    std::ios::trunc);
+                                      },
+                                      "は壊れていたから、"},
+                      BrokenIndexCase{"DamagedPage",
+                                      [](RecordFixture& f) {
+                                          f.Run(RecordFixture::MyFilter());
+                                          std::fstream file(f.IndexPath(), std::ios::in |
+                                                                               std::ios::out |
+                                                                               std::ios::binary);
+                                          file.seekp(4096);
+                                          file << std::string(4096, '\xFF');
+                                      },
+                                      "は壊れていたから、"},
+                      BrokenIndexCase{"AnotherProgramsDatabase",
+                                      [](RecordFixture& f) {
+                                          MakeDatabase(f.IndexPath(), "CREATE TABLE notes(text)");
+                                      },
+                                      "は壊れていたから、"},
+                      BrokenIndexCase{"NewerVersion",
+                                      [](RecordFixture& f) {
+                                          MakeDatabase(f.IndexPath(),
+                                                       "PRAGMA application_id = 1364347185;"
+                                                       "PRAGMA user_version = 2;"
+                                                       "CREATE TABLE replay2(path)");
+                                      },
+                                      "は新しい版のQuorvaneの索引だから、"}),
+    [](const ::testing::TestParamInfo<BrokenIndexCase>& info) { return info.param.name; });
+
+TEST(IndexScanTest, IndexThatCannotBeWrittenIsReplacedByOneInMemory) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fs::create_directories(fixture.IndexPath()); // a folder where the file should be
+    RecordFilter filter = RecordFixture::MyFilter();
+    const std::string log = fixture.Run(filter);
+
+    EXPECT_NE(log.find("今回はメモリの中で索引を作るよー！"), std::string::npos) << log;
+    ExpectKnownTable(fixture, log);
+}
+
+} // namespace
