@@ -35,12 +35,14 @@ void AddResult(OpponentLine& line, int myGames, int theirGames) {
 
 } // namespace
 
-void AddMatch(OpponentLine& line, const std::string& played, int myGames, int theirGames) {
-    const std::string day = played.substr(0, kDayLength);
+void AddMatch(OpponentLine& line, std::string_view played, int myGames, int theirGames) {
+    const std::string_view day = played.substr(0, kDayLength);
     if (line.matches == 0) {
         line.firstDay = day;
     }
-    line.lastDay = day;
+    if (line.lastDay != day) {
+        line.lastDay = day;
+    }
     ++line.matches;
     line.gamesWon += myGames;
     line.gamesLost += theirGames;

@@ -2,6 +2,7 @@
 // One line of the head-to-head table: my results against one opponent (or against all of them,
 // for the total line), built up match by match in the order they were played.
 #include <string>
+#include <string_view>
 
 inline constexpr int kFormLength = 10;
 inline constexpr char16_t kFormWin = u'○';
@@ -29,4 +30,4 @@ struct OpponentLine {
 };
 
 // Adds a match played after every match already added.
-void AddMatch(OpponentLine& line, const std::string& played, int myGames, int theirGames);
+void AddMatch(OpponentLine& line, std::string_view played, int myGames, int theirGames);

@@ -42,8 +42,8 @@ int Compile(CRegexList& list, const std::u16string& pattern) {
     return list.Compile(patterns) < 0 ? kRecordPatternError : 0;
 }
 
-bool InRange(const std::string& played, const RecordFilter& filter) {
-    const std::string_view day = std::string_view(played).substr(0, kDayLength);
+bool InRange(std::string_view played, const RecordFilter& filter) {
+    const std::string_view day = played.substr(0, kDayLength);
     return (filter.from.empty() || day >= filter.from) && (filter.to.empty() || day <= filter.to);
 }
 
@@ -66,7 +66,7 @@ public:
             ++skips.tooShort;
             return;
         }
-        if (!InRange(replay.played, filter)) {
+        if (!InRange(replay.Played(), filter)) {
             ++skips.outOfRange;
             return;
         }
@@ -82,8 +82,8 @@ public:
         }
         const int myGames = first ? replay.games1 : replay.games2;
         const int theirGames = first ? replay.games2 : replay.games1;
-        AddMatch(LineOf(opponent), replay.played, myGames, theirGames);
-        AddMatch(table.total, replay.played, myGames, theirGames);
+        AddMatch(LineOf(opponent), replay.Played(), myGames, theirGames);
+        AddMatch(table.total, replay.Played(), myGames, theirGames);
     }
 
 private:
