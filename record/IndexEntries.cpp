@@ -25,12 +25,7 @@ std::string Utf8Of(const CCharW& text) {
 int LoadIndexedStamps(CSqliteDatabase& database, const FolderKeys& keys, bool recursive,
                       StampMap& stamps) {
     CSqliteStatement statement(database, recursive ? kStampsUnder : kStampsIn);
-    if (recursive) {
-        statement.BindBlob(1, keys.prefix);
-        statement.BindBlob(2, keys.end);
-    } else {
-        statement.BindBlob(1, keys.folder);
-    }
+    BindFolder(statement, keys, recursive);
     int status = SQLITE_OK;
     while ((status = statement.Step()) == SQLITE_ROW) {
         stamps[std::string(statement.ColumnBytes(0))] =

@@ -1,6 +1,7 @@
 #include "record/IndexKeys.h"
 
 #include "platform/Utf8.h"
+#include "record/SqliteDatabase.h"
 
 FolderKeys MakeFolderKeys(const std::u16string& folder) {
     FolderKeys keys;
@@ -17,4 +18,13 @@ FolderKeys MakeFolderKeys(const std::u16string& folder) {
 std::string FolderOfKey(const std::string& key) {
     const size_t slash = key.rfind('/');
     return slash == std::string::npos ? std::string() : key.substr(0, slash);
+}
+
+void BindFolder(CSqliteStatement& statement, const FolderKeys& keys, bool recursive) {
+    if (recursive) {
+        statement.BindBlob(1, keys.prefix);
+        statement.BindBlob(2, keys.end);
+    } else {
+        statement.BindBlob(1, keys.folder);
+    }
 }

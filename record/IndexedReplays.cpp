@@ -41,12 +41,7 @@ int LoadIndexedReplays(CSqliteDatabase& database, const std::u16string& folder, 
                        IndexedReplays& out) {
     const FolderKeys keys = MakeFolderKeys(folder);
     CSqliteStatement statement(database, recursive ? kReplaysUnder : kReplaysIn);
-    if (recursive) {
-        statement.BindBlob(1, keys.prefix);
-        statement.BindBlob(2, keys.end);
-    } else {
-        statement.BindBlob(1, keys.folder);
-    }
+    BindFolder(statement, keys, recursive);
     CNameNumbers numbers(out.names);
     int status = SQLITE_OK;
     while ((status = statement.Step()) == SQLITE_ROW) {
