@@ -8,6 +8,13 @@
 
 class CCharW;
 
+// The cells of an item (separated by TAB, counted from 0) in which SortAndNumber replaces rank
+// markers; a marker elsewhere is data and stays. By default the whole item.
+struct RankCells {
+    int first = 0;
+    int last = INT32_MAX;
+};
+
 class CCharArrayW {
 public:
     CCharArrayW();
@@ -32,7 +39,7 @@ public:
     int Split(const char16_t* text, const char16_t* sep, int keepEmpty);
     void JoinLines(CCharW& out) const;
     void JoinStems(CCharW& out) const;
-    void SortAndNumber();
+    void SortAndNumber(RankCells cells = {});
 
 private:
     struct Item {
@@ -53,8 +60,9 @@ private:
     int32_t lastBlockSize = 0;
 
     char16_t* StoreCopy(const char16_t* s, int length);
-    // Replaces the item's rank markers by rank, in place when the rank is no longer than a marker.
-    void PutRank(Item& item, int rank, std::u16string& scratch);
+    // Replaces the item's rank markers within cells by rank, in place when the rank is no longer
+    // than a marker.
+    void PutRank(Item& item, int rank, RankCells cells, std::u16string& scratch);
     void ReleaseItems();
     void AddPart(const char16_t* part, int keepEmpty);
 };

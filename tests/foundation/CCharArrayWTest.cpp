@@ -178,6 +178,14 @@ TEST(CCharArrayW, SortAndNumberPutsTheRankIntoEachItem) {
     EXPECT_EQ(ItemsOf(list), (std::vector<std::u16string>{u"a1", u"b2", u"C3-3", u"ア no marker"}));
 }
 
+TEST(CCharArrayW, SortAndNumberReplacesMarkersOnlyInTheGivenCells) {
+    CCharArrayW list;
+    AddItems(list, {u"b/*★*/\t/*★*/\tx/*★*/\t/*★*/", u"a/*★*/\t/*★*//*★*/", u"c/*★*/"});
+    list.SortAndNumber(RankCells{1, 2});
+    EXPECT_EQ(ItemsOf(list),
+              (std::vector<std::u16string>{u"a/*★*/\t11", u"b/*★*/\t2\tx2\t/*★*/", u"c/*★*/"}));
+}
+
 TEST(CCharArrayW, RanksLongerThanTheMarkerGrowTheirItems) {
     CCharArrayW list;
     for (int i = 0; i < 100000; ++i) {

@@ -143,6 +143,21 @@ TEST_F(TallyThreadProcTest, SortsRowsFromAllSubfoldersByDateAndNumbersThem) {
     EXPECT_EQ(SheetBytes(), Utf16LeFile(expected));
 }
 
+TEST_F(TallyThreadProcTest, AFolderNamedLikeTheRankMarkerKeepsItsPath) {
+    values.includeSubfolders = 1;
+    AddReplay("*\xe2\x98\x85*/r.prd", Match("ABC", 3, "XY", 1));
+
+    RunTally();
+
+    const std::u16string path = U16(replays + "/*★*/r.prd");
+    const std::u16string expected =
+        u"2015-01-02 03:04:05\tABC\t3\t1\tXY\t=IF(C1>D1,1,0)\t=IF(C1<D1,1,0)\t=HYPERLINK(\"" +
+        path + u"\",\"LINK\")\t" + path +
+        u"\r\n\t\t=SUM(C1:C1)\t=SUM(D1:D1)\t\t=SUM(F1:F1)\t=SUM(G1:G1)\r\n"
+        u"\t\t=C2/(C2+D2)*100\t=D2/(C2+D2)*100\t\t=F2/(F2+G2)*100\t=G2/(F2+G2)*100\r\n";
+    EXPECT_EQ(SheetBytes(), Utf16LeFile(expected));
+}
+
 TEST_F(TallyThreadProcTest, AMissingFolderEndsTheRun) {
     values.tallyFolder = U16(folder.Path() + "/nowhere");
     EXPECT_EQ(RunTally(),
