@@ -2,9 +2,12 @@
 
 #include "foundation/CCharW.h"
 #include "foundation/CIntArray.h"
+#include "foundation/ListSizes.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -143,9 +146,12 @@ void CCharArrayW::Add(const char16_t* s) {
 }
 
 void CCharArrayW::AddN(const char16_t* s, int length) {
+    if (count == std::numeric_limits<int32_t>::max()) {
+        throw std::bad_alloc();
+    }
     if (count >= capacity) {
-        const int newCapacity = (growthBase + capacity) * 2;
-        Item* newItems = new Item[newCapacity];
+        const int64_t newCapacity = GrownCapacity(growthBase, capacity);
+        Item* newItems = new Item[static_cast<size_t>(newCapacity)];
         std::copy(items, items + count, newItems);
         delete[] items;
         items = newItems;
@@ -228,7 +234,7 @@ void CCharArrayW::AddPart(const char16_t* part, int keepEmpty) {
 
 void CCharArrayW::JoinLines(CCharW& out) const {
     // The lengths are known, so the whole text is sized once and each item copied in one piece.
-    out.Allocate(totalLength + 2 * count);
+    out.Allocate(JoinedLength(totalLength, count, 2));
     char16_t* cursor = out.GetText();
     for (int i = 0; i < count; ++i) {
         std::memcpy(cursor, items[i].text, static_cast<size_t>(items[i].length) * sizeof(char16_t));
@@ -240,7 +246,7 @@ void CCharArrayW::JoinLines(CCharW& out) const {
 }
 
 void CCharArrayW::JoinStems(CCharW& out) const {
-    out.BeginBuild(totalLength + 2 * count + 2);
+    out.BeginBuild(JoinedLength(totalLength + 2, count, 2));
     std::u16string previous;
     for (int i = 0; i < count; ++i) {
         const std::u16string_view stem = PathStem(items[i].text);
@@ -272,8 +278,8 @@ void CCharArrayW::SortAndNumber(RankCells cells) {
     }
     // The numbered items move to a slot array of the same capacity, which is what emptying the
     // list and adding them again would give.
-    Item* numbered = new Item[capacity];
-    int numberedLength = 0;
+    Item* numbered = new Item[static_cast<size_t>(capacity)];
+    int64_t numberedLength = 0;
     for (int i = 0; i < count; ++i) {
         numbered[i] = items[order.GetAt(i)];
         numberedLength += numbered[i].length;

@@ -26,14 +26,14 @@ std::vector<std::u16string> ItemsOf(const CCharArrayW& list) {
 TEST(CCharArrayW, GrowsByBasePlusCapacityTimesTwoAndRemoveAllStartsAgain) {
     CCharArrayW list;
     EXPECT_EQ(list.GetCapacity(), 200);
-    std::vector<int> capacities;
+    std::vector<int64_t> capacities;
     for (int i = 0; i < 2001; ++i) {
         list.Add(u"ab");
         if (capacities.empty() || capacities.back() != list.GetCapacity()) {
             capacities.push_back(list.GetCapacity());
         }
     }
-    EXPECT_EQ(capacities, (std::vector<int>{200, 800, 2000, 4400}));
+    EXPECT_EQ(capacities, (std::vector<int64_t>{200, 800, 2000, 4400}));
     EXPECT_EQ(list.GetTotalLength(), 2 * 2001);
     EXPECT_EQ(std::u16string(list.GetAt(2000)), u"ab");
 
