@@ -158,6 +158,31 @@ TEST_F(TallyThreadProcTest, AFolderNamedLikeTheRankMarkerKeepsItsPath) {
     EXPECT_EQ(SheetBytes(), Utf16LeFile(expected));
 }
 
+// Replays copied from another system: a folder named in Shift-JIS and a file named in Latin-1.
+// Both are read and tallied; the sheet shows each byte that is not UTF-8 as U+FFFD.
+TEST_F(TallyThreadProcTest, NamesThatAreNotUtf8AreTalliedAndShownWithReplacements) {
+    values.includeSubfolders = 1;
+    ReplayFacts newer = Match("NEW", 3, "B", 0);
+    newer.date[0] = 20;
+    AddReplay("\x83\x8a\x83\x76\x83\x8c\x83\x43/new.prd", newer);
+    AddReplay("caf\xe9.prd", Match("OLD", 0, "C", 3));
+
+    EXPECT_EQ(RunTally(), Lines({kStart, u"2個の録画ファイルを発見したよー！" + kFace,
+                                 Sheet() + u"を保存したよー！" + kFace, kFinish}));
+
+    const std::u16string oldPath = U16(replays) + u"/caf\uFFFD.prd";
+    const std::u16string newPath =
+        U16(replays) + u"/\uFFFD\uFFFD\uFFFDv\uFFFD\uFFFD\uFFFDC/new.prd";
+    const std::u16string expected =
+        u"2015-01-02 03:04:05\tOLD\t0\t3\tC\t=IF(C1>D1,1,0)\t=IF(C1<D1,1,0)\t=HYPERLINK(\"" +
+        oldPath + u"\",\"LINK\")\t" + oldPath +
+        u"\r\n2020-01-02 03:04:05\tNEW\t3\t0\tB\t=IF(C2>D2,1,0)\t=IF(C2<D2,1,0)\t=HYPERLINK(\"" +
+        newPath + u"\",\"LINK\")\t" + newPath +
+        u"\r\n\t\t=SUM(C1:C2)\t=SUM(D1:D2)\t\t=SUM(F1:F2)\t=SUM(G1:G2)\r\n"
+        u"\t\t=C3/(C3+D3)*100\t=D3/(C3+D3)*100\t\t=F3/(F3+G3)*100\t=G3/(F3+G3)*100\r\n";
+    EXPECT_EQ(SheetBytes(), Utf16LeFile(expected));
+}
+
 TEST_F(TallyThreadProcTest, AMissingFolderEndsTheRun) {
     values.tallyFolder = U16(folder.Path() + "/nowhere");
     EXPECT_EQ(RunTally(),
