@@ -42,6 +42,17 @@ ReplayFacts Match(const char* player1, int games1, const char* player2, int game
     return facts;
 }
 
+// The sheet of an OLD match of 2015 (0-3 against C) and a NEW one of 2020 (3-0 against B),
+// sorted and numbered.
+std::u16string OldThenNewSheet(const std::u16string& oldPath, const std::u16string& newPath) {
+    return u"2015-01-02 03:04:05\tOLD\t0\t3\tC\t=IF(C1>D1,1,0)\t=IF(C1<D1,1,0)\t=HYPERLINK(\"" +
+           oldPath + u"\",\"LINK\")\t" + oldPath +
+           u"\r\n2020-01-02 03:04:05\tNEW\t3\t0\tB\t=IF(C2>D2,1,0)\t=IF(C2<D2,1,0)\t=HYPERLINK(\"" +
+           newPath + u"\",\"LINK\")\t" + newPath +
+           u"\r\n\t\t=SUM(C1:C2)\t=SUM(D1:D2)\t\t=SUM(F1:F2)\t=SUM(G1:G2)\r\n"
+           u"\t\t=C3/(C3+D3)*100\t=D3/(C3+D3)*100\t\t=F3/(F3+G3)*100\t=G3/(F3+G3)*100\r\n";
+}
+
 class TallyThreadProcTest : public ::testing::Test {
 protected:
     TallyThreadProcTest() {
@@ -133,14 +144,7 @@ TEST_F(TallyThreadProcTest, SortsRowsFromAllSubfoldersByDateAndNumbersThem) {
 
     const std::u16string newPath = U16(replays + "/z.prd");
     const std::u16string oldPath = U16(replays + "/sub/deeper/old.prd");
-    const std::u16string expected =
-        u"2015-01-02 03:04:05\tOLD\t0\t3\tC\t=IF(C1>D1,1,0)\t=IF(C1<D1,1,0)\t=HYPERLINK(\"" +
-        oldPath + u"\",\"LINK\")\t" + oldPath +
-        u"\r\n2020-01-02 03:04:05\tNEW\t3\t0\tB\t=IF(C2>D2,1,0)\t=IF(C2<D2,1,0)\t=HYPERLINK(\"" +
-        newPath + u"\",\"LINK\")\t" + newPath +
-        u"\r\n\t\t=SUM(C1:C2)\t=SUM(D1:D2)\t\t=SUM(F1:F2)\t=SUM(G1:G2)\r\n"
-        u"\t\t=C3/(C3+D3)*100\t=D3/(C3+D3)*100\t\t=F3/(F3+G3)*100\t=G3/(F3+G3)*100\r\n";
-    EXPECT_EQ(SheetBytes(), Utf16LeFile(expected));
+    EXPECT_EQ(SheetBytes(), Utf16LeFile(OldThenNewSheet(oldPath, newPath)));
 }
 
 TEST_F(TallyThreadProcTest, AFolderNamedLikeTheRankMarkerKeepsItsPath) {
@@ -173,14 +177,7 @@ TEST_F(TallyThreadProcTest, NamesThatAreNotUtf8AreTalliedAndShownWithReplacement
     const std::u16string oldPath = U16(replays) + u"/caf\uFFFD.prd";
     const std::u16string newPath =
         U16(replays) + u"/\uFFFD\uFFFD\uFFFDv\uFFFD\uFFFD\uFFFDC/new.prd";
-    const std::u16string expected =
-        u"2015-01-02 03:04:05\tOLD\t0\t3\tC\t=IF(C1>D1,1,0)\t=IF(C1<D1,1,0)\t=HYPERLINK(\"" +
-        oldPath + u"\",\"LINK\")\t" + oldPath +
-        u"\r\n2020-01-02 03:04:05\tNEW\t3\t0\tB\t=IF(C2>D2,1,0)\t=IF(C2<D2,1,0)\t=HYPERLINK(\"" +
-        newPath + u"\",\"LINK\")\t" + newPath +
-        u"\r\n\t\t=SUM(C1:C2)\t=SUM(D1:D2)\t\t=SUM(F1:F2)\t=SUM(G1:G2)\r\n"
-        u"\t\t=C3/(C3+D3)*100\t=D3/(C3+D3)*100\t\t=F3/(F3+G3)*100\t=G3/(F3+G3)*100\r\n";
-    EXPECT_EQ(SheetBytes(), Utf16LeFile(expected));
+    EXPECT_EQ(SheetBytes(), Utf16LeFile(OldThenNewSheet(oldPath, newPath)));
 }
 
 TEST_F(TallyThreadProcTest, AMissingFolderEndsTheRun) {
