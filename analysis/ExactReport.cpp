@@ -15,6 +15,10 @@ using Lines = std::vector<std::u16string>;
 constexpr std::array<long double, 3> kTargets = {0.5L, 0.9L, 0.99L};
 // Scores below this would show as 0.000000 %; a long match has thousands of them.
 constexpr long double kShownScore = 5e-9L;
+// A longer list is cut to its likeliest scores: a match of first-to 1000 or less lists all its
+// scores, one of a billion games would list hundreds of thousands. The window's tree shows the
+// list and the line about the rest whole.
+constexpr size_t kMostScoreLines = 500;
 
 // The last branch of a tree closes it.
 void CloseTree(Lines& lines) {
@@ -70,6 +74,11 @@ std::u16string WeeksText(const std::optional<int64_t>& weeks, int64_t limit) {
 }
 
 } // namespace
+
+std::u16string LongMatchNote(int firstTo) {
+    return u"理論値：1試合は" + IntegerText(firstTo) + u"本先取。理論値は" +
+           IntegerText(kLongestExactMatch) + u"本先取まで計算します";
+}
 
 Lines ExactMatchLines(const ExactInputs& in) {
     const MatchRule rule = MatchRuleFor(in.firstTo, in.handicapMode, in.handicapAmount);
@@ -130,12 +139,15 @@ Lines ExactChallengerLines(const ExactInputs& in) {
 Lines FinalScoreLines(const ExactInputs& in) {
     const MatchRule rule = MatchRuleFor(in.firstTo, in.handicapMode, in.handicapAmount);
     Lines lines = {u"理論値：1試合の最終スコアの分布", u"｜"};
-    for (const FinalScore& score : FinalScores(rule, GeneratorGameOdds(in.rateHundredths))) {
-        if (score.probability < kShownScore) {
-            continue;
-        }
+    const ShownFinalScores shown = LikeliestFinalScores(rule, GeneratorGameOdds(in.rateHundredths),
+                                                        kShownScore, kMostScoreLines);
+    for (const FinalScore& score : shown.scores) {
         lines.push_back(u"├" + IntegerText(score.wins) + u"勝" + IntegerText(score.losses) +
                         u"敗：" + PercentText(score.probability) + u"％");
+    }
+    if (shown.leftOut > 0) {
+        lines.push_back(u"├（確率の高い" + IntegerText(static_cast<int64_t>(shown.scores.size())) +
+                        u"通りだけを表示、ほかの" + IntegerText(shown.leftOut) + u"通りは省略）");
     }
     CloseTree(lines);
     return lines;

@@ -17,6 +17,13 @@ struct ExactInputs {
     int weeks = 52;
 };
 
+// The longest match whose exact values are computed, in the window and on the command line
+// alike: the largest first-to any input accepts. Only the terms near the likeliest scores are
+// summed, so even this takes about a second.
+inline constexpr int kLongestExactMatch = 999999999;
+// What is shown instead of the exact values of a longer match.
+std::u16string LongMatchNote(int firstTo);
+
 // One match at the page's rate, first-to and handicap.
 std::vector<std::u16string> ExactMatchLines(const ExactInputs& inputs);
 // The challenger's story (first to N without handicap, K a week, W weeks).

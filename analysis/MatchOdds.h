@@ -3,6 +3,7 @@
 // (first to N, less the head start credited to either side).
 #include "analysis/GameOdds.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct MatchOdds {
 };
 
 MatchOdds ComputeMatchOdds(const MatchRule& rule, const GameOdds& game);
+// Only the match-win probability, from the terms of the less likely side: far from an even
+// match that side has few terms, so searches over rates and head starts stay fast however long
+// the match.
+long double MatchWinOdds(const MatchRule& rule, const GameOdds& game);
 
 struct FinalScore {
     int64_t wins = 0;
@@ -35,3 +40,13 @@ struct FinalScore {
 // won ones from winsNeeded-0 with more and more losses, then the lost ones from the most wins
 // down to 0-lossesAllowed.
 std::vector<FinalScore> FinalScores(const MatchRule& rule, const GameOdds& game);
+
+struct ShownFinalScores {
+    std::vector<FinalScore> scores; // in the order of FinalScores
+    int64_t leftOut = 0;            // scores of at least the minimum that did not fit
+};
+
+// The at most `most` likeliest final scores among those of probability at least minimum,
+// without listing the others (a match of a billion games has about a million).
+ShownFinalScores LikeliestFinalScores(const MatchRule& rule, const GameOdds& game,
+                                      long double minimum, size_t most);

@@ -35,47 +35,20 @@ long double LogTerm(long double logP, long double logQ, int64_t needed, int64_t 
     return LogGamma(n + kk) - LogGamma(n) - LogGamma(kk + 1) + n * logP + kk * logQ;
 }
 
-// t(k+1) / t(k) = q (needed + k) / (k + 1).
-long double Ratio(long double q, int64_t needed, int64_t k) {
-    return q * static_cast<long double>(needed + k) / static_cast<long double>(k + 1);
-}
-
 } // namespace
+
+SidePeak FindSidePeak(long double p, long double q, int64_t needed, int64_t limit) {
+    const int64_t top = LargestTermIndex(p, q, needed, limit);
+    return {top, std::exp(LogTerm(std::log(p), std::log(q), needed, top)),
+            std::exp(-kNegligibleLog)};
+}
 
 std::vector<SideScore> SideWinningScores(long double p, long double q, int64_t needed,
                                          int64_t limit) {
-    if (p <= 0 || needed < 1 || limit < 1) {
-        return {};
-    }
-    if (q <= 0) {
-        return {{0, 1}};
-    }
-    const long double logP = std::log(p);
-    const long double logQ = std::log(q);
-    const int64_t top = LargestTermIndex(p, q, needed, limit);
-    // The terms relative to the largest lie between e^-70 and 1, so a plain product of the
-    // ratios neither overflows nor underflows; only the largest needs logarithms.
-    const long double topTerm = std::exp(LogTerm(logP, logQ, needed, top));
-    const long double negligible = std::exp(-kNegligibleLog);
-
-    std::vector<SideScore> below;
-    long double relative = 1;
-    for (int64_t k = top - 1; k >= 0; --k) {
-        relative /= Ratio(q, needed, k);
-        if (relative < negligible) {
-            break;
-        }
-        below.push_back({k, relative * topTerm});
-    }
-    std::vector<SideScore> scores(below.rbegin(), below.rend());
-    scores.push_back({top, topTerm});
-    relative = 1;
-    for (int64_t k = top + 1; k < limit; ++k) {
-        relative *= Ratio(q, needed, k - 1);
-        if (relative < negligible) {
-            break;
-        }
-        scores.push_back({k, relative * topTerm});
-    }
+    std::vector<SideScore> scores;
+    VisitSideWinningScores(p, q, needed, limit,
+                           [&](const SideScore& score) { scores.push_back(score); });
+    std::sort(scores.begin(), scores.end(),
+              [](const SideScore& a, const SideScore& b) { return a.otherGames < b.otherGames; });
     return scores;
 }

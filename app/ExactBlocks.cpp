@@ -38,10 +38,7 @@ std::u16string ChallengerRunText(const ChallengerRunCounts& run) {
 
 std::vector<TreeBlock> ExactBlocks(const ExactInputs& inputs) {
     if (inputs.firstTo > kLongestExactMatch)
-        return {{u"match",
-                 {u"理論値：1試合は" + IntegerText(inputs.firstTo) + u"本先取。理論値は" +
-                  IntegerText(kLongestExactMatch) + u"本先取まで計算します"},
-                 true}};
+        return {{u"match", {LongMatchNote(inputs.firstTo)}, true}};
     return {
         {u"match", ExactMatchLines(inputs), true},
         {u"scores", FinalScoreLines(inputs), false},

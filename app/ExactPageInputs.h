@@ -8,10 +8,6 @@
 
 class CDlgDD;
 
-// The exact values of a longer match take seconds (a billion games take minutes); the page
-// computes and draws matches up to this first-to only, so that typing never stalls the window.
-inline constexpr int kLongestExactMatch = 10000;
-
 struct ExactPageInputs {
     ExactInputs exact;
     std::vector<int32_t> sweepFirstTos; // the usable values of the sweep's first-to list

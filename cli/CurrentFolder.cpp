@@ -1,13 +1,13 @@
 #include "cli/CurrentFolder.h"
 
-#include "platform/Utf8.h"
+#include "platform/FileNames.h"
 
 #include <climits>
 #include <unistd.h>
 
 std::u16string CurrentFolder() {
     char buffer[PATH_MAX];
-    return getcwd(buffer, sizeof buffer) == nullptr ? std::u16string() : Utf8ToUtf16(buffer);
+    return getcwd(buffer, sizeof buffer) == nullptr ? std::u16string() : FileNameToText(buffer);
 }
 
 std::u16string FromCurrentFolder(const std::u16string& folder) {

@@ -69,6 +69,10 @@ int RunExactCommand(const std::vector<std::string>& args, std::ostream& out, std
         return RefuseCommandLine(WriteUsage, err);
     }
     const ExactInputs inputs = InputsOf(snapshot);
+    if (inputs.firstTo > kLongestExactMatch) {
+        WriteLines({LongMatchNote(inputs.firstTo)}, out);
+        return kExitFinished;
+    }
     WriteLines(ExactMatchLines(inputs), out);
     out << "\n";
     WriteLines(FinalScoreLines(inputs), out);

@@ -5,6 +5,7 @@
 #include "cli/CommandOptions.h"
 #include "cli/CurrentFolder.h"
 #include "jobs/CWorkData.h"
+#include "platform/FileNames.h"
 #include "platform/Utf8.h"
 #include "simulation/InputClamp.h"
 #include "tally/CModalMessage.h"
@@ -57,7 +58,7 @@ private:
 
 // No output folder means the current folder.
 std::u16string FolderOrCurrent(const std::string& folder) {
-    return folder.empty() ? CurrentFolder() : FromCurrentFolder(Utf8ToUtf16(folder));
+    return folder.empty() ? CurrentFolder() : FromCurrentFolder(FileNameToText(folder));
 }
 
 // --upper / --lower FIELD:PATTERN switches that filter on.

@@ -2,9 +2,12 @@
 
 #include "foundation/CCharW.h"
 #include "foundation/CIntArray.h"
+#include "foundation/ListSizes.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -40,32 +43,61 @@ std::u16string RankText(int rank) {
     return text;
 }
 
-// The item with every rank marker, taken from left to right without overlaps, replaced by rank.
-void NumberItem(std::u16string_view item, std::u16string_view rank, std::u16string& out) {
+// Where the text that follows `cells` more TABs from `from` begins; npos when there are fewer.
+size_t SkipCells(std::u16string_view item, size_t from, int cells) {
+    for (int cell = 0; cell < cells && from != std::u16string_view::npos; ++cell) {
+        from = item.find(u'\t', from);
+        if (from != std::u16string_view::npos) {
+            ++from;
+        }
+    }
+    return from;
+}
+
+// The part of item that cells first..last cover, without the TAB that ends it.
+std::u16string_view CellSpan(std::u16string_view item, RankCells cells) {
+    const size_t start = SkipCells(item, 0, cells.first);
+    if (start == std::u16string_view::npos) {
+        return item.substr(item.size());
+    }
+    const size_t lastCell = SkipCells(item, start, cells.last - cells.first);
+    const size_t end = lastCell == std::u16string_view::npos ? std::u16string_view::npos
+                                                             : item.find(u'\t', lastCell);
+    return item.substr(start, end == std::u16string_view::npos ? item.size() - start : end - start);
+}
+
+// The item with every rank marker inside span (a part of item), taken from left to right
+// without overlaps, replaced by rank.
+void NumberItem(std::u16string_view item, std::u16string_view span, std::u16string_view rank,
+                std::u16string& out) {
     out.clear();
     size_t from = 0;
-    for (size_t at = item.find(kRankMarker); at != std::u16string_view::npos;
-         at = item.find(kRankMarker, from)) {
-        out.append(item.substr(from, at - from));
+    const size_t spanStart = static_cast<size_t>(span.data() - item.data());
+    for (size_t at = span.find(kRankMarker); at != std::u16string_view::npos;
+         at = span.find(kRankMarker, at + kRankMarker.size())) {
+        out.append(item.substr(from, spanStart + at - from));
         out.append(rank);
-        from = at + kRankMarker.size();
+        from = spanStart + at + kRankMarker.size();
     }
     out.append(item.substr(from));
 }
 
 // The same for a rank no longer than the marker, written over the text itself (each piece moves
 // left only, so nothing is overwritten before it is read); the new length.
-int NumberItemInPlace(char16_t* text, int length, std::u16string_view rank) {
+int NumberItemInPlace(char16_t* text, int length, RankCells cells, std::u16string_view rank) {
     const std::u16string_view item(text, static_cast<size_t>(length));
+    const std::u16string_view span = CellSpan(item, cells);
+    const size_t spanStart = static_cast<size_t>(span.data() - item.data());
     size_t written = 0;
     size_t from = 0;
-    for (size_t at = item.find(kRankMarker); at != std::u16string_view::npos;
-         at = item.find(kRankMarker, from)) {
-        std::memmove(text + written, text + from, (at - from) * sizeof(char16_t));
-        written += at - from;
+    for (size_t at = span.find(kRankMarker); at != std::u16string_view::npos;
+         at = span.find(kRankMarker, at + kRankMarker.size())) {
+        const size_t marker = spanStart + at;
+        std::memmove(text + written, text + from, (marker - from) * sizeof(char16_t));
+        written += marker - from;
         std::memcpy(text + written, rank.data(), rank.size() * sizeof(char16_t));
         written += rank.size();
-        from = at + kRankMarker.size();
+        from = marker + kRankMarker.size();
     }
     std::memmove(text + written, text + from, (item.size() - from) * sizeof(char16_t));
     written += item.size() - from;
@@ -114,9 +146,12 @@ void CCharArrayW::Add(const char16_t* s) {
 }
 
 void CCharArrayW::AddN(const char16_t* s, int length) {
+    if (count == std::numeric_limits<int32_t>::max()) {
+        throw std::bad_alloc();
+    }
     if (count >= capacity) {
-        const int newCapacity = (growthBase + capacity) * 2;
-        Item* newItems = new Item[newCapacity];
+        const int64_t newCapacity = GrownCapacity(growthBase, capacity);
+        Item* newItems = new Item[static_cast<size_t>(newCapacity)];
         std::copy(items, items + count, newItems);
         delete[] items;
         items = newItems;
@@ -199,7 +234,7 @@ void CCharArrayW::AddPart(const char16_t* part, int keepEmpty) {
 
 void CCharArrayW::JoinLines(CCharW& out) const {
     // The lengths are known, so the whole text is sized once and each item copied in one piece.
-    out.Allocate(totalLength + 2 * count);
+    out.Allocate(JoinedLength(totalLength, count, 2));
     char16_t* cursor = out.GetText();
     for (int i = 0; i < count; ++i) {
         std::memcpy(cursor, items[i].text, static_cast<size_t>(items[i].length) * sizeof(char16_t));
@@ -211,7 +246,7 @@ void CCharArrayW::JoinLines(CCharW& out) const {
 }
 
 void CCharArrayW::JoinStems(CCharW& out) const {
-    out.BeginBuild(totalLength + 2 * count + 2);
+    out.BeginBuild(JoinedLength(totalLength + 2, count, 2));
     std::u16string previous;
     for (int i = 0; i < count; ++i) {
         const std::u16string_view stem = PathStem(items[i].text);
@@ -225,7 +260,7 @@ void CCharArrayW::JoinStems(CCharW& out) const {
     out.EndBuild();
 }
 
-void CCharArrayW::SortAndNumber() {
+void CCharArrayW::SortAndNumber(RankCells cells) {
     if (count == 0) {
         return;
     }
@@ -239,12 +274,12 @@ void CCharArrayW::SortAndNumber() {
     // follow the sorted order.
     std::u16string scratch;
     for (int k = 0; k < count; ++k) {
-        PutRank(items[k], rankOf[static_cast<size_t>(k)], scratch);
+        PutRank(items[k], rankOf[static_cast<size_t>(k)], cells, scratch);
     }
     // The numbered items move to a slot array of the same capacity, which is what emptying the
     // list and adding them again would give.
-    Item* numbered = new Item[capacity];
-    int numberedLength = 0;
+    Item* numbered = new Item[static_cast<size_t>(capacity)];
+    int64_t numberedLength = 0;
     for (int i = 0; i < count; ++i) {
         numbered[i] = items[order.GetAt(i)];
         numberedLength += numbered[i].length;
@@ -254,13 +289,14 @@ void CCharArrayW::SortAndNumber() {
     totalLength = numberedLength;
 }
 
-void CCharArrayW::PutRank(Item& item, int rank, std::u16string& scratch) {
+void CCharArrayW::PutRank(Item& item, int rank, RankCells cells, std::u16string& scratch) {
     const std::u16string digits = RankText(rank);
     if (digits.size() <= kRankMarker.size()) {
-        item.length = NumberItemInPlace(item.text, item.length, digits);
+        item.length = NumberItemInPlace(item.text, item.length, cells, digits);
         return;
     }
-    NumberItem(std::u16string_view(item.text, static_cast<size_t>(item.length)), digits, scratch);
+    const std::u16string_view text(item.text, static_cast<size_t>(item.length));
+    NumberItem(text, CellSpan(text, cells), digits, scratch);
     item = {StoreCopy(scratch.c_str(), static_cast<int>(scratch.size())),
             static_cast<int>(scratch.size())};
 }

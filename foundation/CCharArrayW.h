@@ -8,6 +8,13 @@
 
 class CCharW;
 
+// The cells of an item (separated by TAB, counted from 0) in which SortAndNumber replaces rank
+// markers; a marker elsewhere is data and stays. By default the whole item.
+struct RankCells {
+    int first = 0;
+    int last = INT32_MAX;
+};
+
 class CCharArrayW {
 public:
     CCharArrayW();
@@ -15,6 +22,8 @@ public:
     CCharArrayW& operator=(const CCharArrayW&) = delete;
     virtual ~CCharArrayW();
 
+    // Adding throws std::bad_alloc when memory runs out or the list holds as many items as an
+    // int counts; the list is then as before.
     void Add(const char16_t* s);
     // Adds the first length units of s, which the caller knows to hold no 0.
     void AddN(const char16_t* s, int length);
@@ -23,16 +32,16 @@ public:
     void Assign(const CCharArrayW& other);
     void RemoveAll();
     int GetCount() const { return count; }
-    int GetCapacity() const { return capacity; }
+    int64_t GetCapacity() const { return capacity; }
     const char16_t* GetAt(int i) const;
     int GetLengthAt(int i) const;
     int GetIntAt(int i) const;
-    int GetTotalLength() const { return totalLength; }
+    int64_t GetTotalLength() const { return totalLength; }
     int HasItem(const char16_t* s) const;
     int Split(const char16_t* text, const char16_t* sep, int keepEmpty);
     void JoinLines(CCharW& out) const;
     void JoinStems(CCharW& out) const;
-    void SortAndNumber();
+    void SortAndNumber(RankCells cells = {});
 
 private:
     struct Item {
@@ -41,9 +50,9 @@ private:
     };
 
     Item* items = nullptr;
-    int32_t capacity = 0;
+    int64_t capacity = 0;
     int32_t count = 0;
-    int32_t totalLength = 0;
+    int64_t totalLength = 0;
     int32_t growthBase = 200;
     // The texts are copied into large blocks that the list owns: tens of thousands of small
     // allocations each would cost more than reading as many files.
@@ -53,8 +62,9 @@ private:
     int32_t lastBlockSize = 0;
 
     char16_t* StoreCopy(const char16_t* s, int length);
-    // Replaces the item's rank markers by rank, in place when the rank is no longer than a marker.
-    void PutRank(Item& item, int rank, std::u16string& scratch);
+    // Replaces the item's rank markers within cells by rank, in place when the rank is no longer
+    // than a marker.
+    void PutRank(Item& item, int rank, RankCells cells, std::u16string& scratch);
     void ReleaseItems();
     void AddPart(const char16_t* part, int keepEmpty);
 };

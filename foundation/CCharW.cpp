@@ -54,16 +54,16 @@ int CCharW::GetLength() const {
 }
 
 void CCharW::Allocate(int n) {
-    delete[] storage;
-    storage = nullptr;
     TakeStorage(n);
 }
 
 // Puts a fresh storage of n + 1 units in place and hands back the old one, so that callers can
-// still read from it (their source may be the old text) before it is released.
+// still read from it (their source may be the old text) before it is released. When memory has
+// run out, the text stays as it was.
 std::unique_ptr<char16_t[]> CCharW::TakeStorage(int n) {
+    char16_t* fresh = new char16_t[static_cast<size_t>(n) + 1];
     std::unique_ptr<char16_t[]> old(storage);
-    storage = new char16_t[static_cast<size_t>(n) + 1];
+    storage = fresh;
     storage[0] = 0;
     textStart = storage;
     capacity = n;

@@ -1,6 +1,6 @@
 #include "foundation/CFileSP.h"
 
-#include "platform/Utf8.h"
+#include "platform/FileNames.h"
 
 namespace {
 
@@ -17,12 +17,12 @@ int CFileSP::Result(FileCause result) {
 }
 
 int CFileSP::Open(const char16_t* path, FileOpenMode mode) {
-    return Result(file.Open(Utf16ToUtf8(path), mode));
+    return Result(file.Open(TextToFileName(path), mode));
 }
 
 long long CFileSP::OpenForReading(const char16_t* path) {
     long long length = -1;
-    return Result(file.OpenForReading(Utf16ToUtf8(path), length)) == 0 ? length : -1;
+    return Result(file.OpenForReading(TextToFileName(path), length)) == 0 ? length : -1;
 }
 
 long long CFileSP::GetLength() {

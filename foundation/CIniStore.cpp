@@ -2,6 +2,7 @@
 
 #include "foundation/CCharW.h"
 #include "foundation/IniLines.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "platform/FilesAtomic.h"
 #include "platform/FilesEntry.h"
@@ -47,7 +48,7 @@ int CIniStore::Load(const char16_t* filePath) {
     changed = false;
     hasByteOrderMark = false;
     std::string bytes;
-    ReadOutcome outcome = ReadSmallFile(Utf16ToUtf8(path), bytes);
+    ReadOutcome outcome = ReadSmallFile(TextToFileName(path), bytes);
     saveRefused = outcome == ReadOutcome::Failed;
     if (outcome != ReadOutcome::Read) {
         return -1;
@@ -171,7 +172,7 @@ int CIniStore::Save(bool syncToDisk) {
     std::string bytes = hasByteOrderMark ? std::string(kUtf8Mark) : std::string();
     bytes += Utf16ToUtf8(Serialise());
     AtomicFileWriter writer;
-    if (writer.Begin(Utf16ToUtf8(path)) != FileCause::None ||
+    if (writer.Begin(TextToFileName(path)) != FileCause::None ||
         writer.Write(bytes.data(), bytes.size()) != FileCause::None ||
         writer.Commit(syncToDisk) != FileCause::None) {
         return -1;

@@ -3,6 +3,7 @@
 #include "foundation/CCharW.h"
 #include "foundation/CFileSP.h"
 #include "foundation/Paths.h"
+#include "platform/FileNames.h"
 #include "platform/FilesEntry.h"
 #include "platform/Utf8.h"
 
@@ -22,7 +23,7 @@ std::u16string NumberedName(const PathPieces& pieces, int n) {
 } // namespace
 
 bool FileExists(const char16_t* path) {
-    return EntryExists(Utf16ToUtf8(path));
+    return EntryExists(TextToFileName(path));
 }
 
 long long OpenRead(CFileSP& file, const char16_t* path, int32_t& status) {

@@ -2,6 +2,7 @@
 
 #include "foundation/CCharArrayW.h"
 #include "foundation/LogPaneAppend.h"
+#include "platform/FileNames.h"
 #include "platform/Folders.h"
 #include "platform/Utf8.h"
 
@@ -55,7 +56,7 @@ void AddFolder(const SearchRequest& request, const std::u16string& base,
 bool ReadFolder(const SearchRequest& request, const std::u16string& base, int* firstFlag,
                 std::vector<std::u16string>& subfolders) {
     FolderReader reader;
-    if (reader.Open(Utf16ToUtf8(base)) != 0) {
+    if (reader.Open(TextToFileName(base)) != 0) {
         return true; // a folder that cannot be read counts as empty
     }
     std::string entry;
@@ -70,7 +71,7 @@ bool ReadFolder(const SearchRequest& request, const std::u16string& base, int* f
         if (!MatchesPattern(request.pattern, entry) || entry == "." || entry == "..") {
             continue;
         }
-        std::u16string name = Utf8ToUtf16(entry);
+        std::u16string name = FileNameToText(entry);
         if (kind == EntryKind::File) {
             AddFile(request, base, name);
             continue;
@@ -109,8 +110,8 @@ int Search(const SearchRequest& request, const std::u16string& folder, int depth
 int FindFiles(CCharArrayW& list, const char16_t* folder, const char16_t* pattern, int recursive,
               SearchCollect collect, const std::atomic<int>* abort, CLogPane* window,
               std::mutex* lock, const char16_t* suffix, int depth, int maxDepth, int* firstFlag) {
-    SearchRequest request{list, Utf16ToUtf8(pattern),  recursive, collect, abort, window,
-                          lock, suffix ? suffix : u"", maxDepth};
+    SearchRequest request{list, TextToFileName(pattern), recursive, collect, abort, window,
+                          lock, suffix ? suffix : u"",   maxDepth};
     return Search(request, folder, depth, firstFlag);
 }
 

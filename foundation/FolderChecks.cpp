@@ -1,9 +1,9 @@
 #include "foundation/FolderChecks.h"
 
 #include "foundation/Paths.h"
+#include "platform/FileNames.h"
 #include "platform/FilesEntry.h"
 #include "platform/Folders.h"
-#include "platform/Utf8.h"
 
 #include <string>
 
@@ -27,7 +27,7 @@ int CheckPath(const char16_t* text) {
     if (IsDriveRoot(text) == 1) {
         return 0;
     }
-    switch (ProbePath(Utf16ToUtf8(WithoutTrailingSeparator(text)))) {
+    switch (ProbePath(TextToFileName(WithoutTrailingSeparator(text)))) {
     case PathKind::Folder:
         return 0;
     case PathKind::NotFolder:
@@ -39,7 +39,7 @@ int CheckPath(const char16_t* text) {
 }
 
 int CreateFolder(const char16_t* text) {
-    return MakeFolder(Utf16ToUtf8(text));
+    return MakeFolder(TextToFileName(text));
 }
 
 int CreateFolderChain(const char16_t* text) {

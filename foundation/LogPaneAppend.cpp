@@ -1,6 +1,9 @@
 #include "foundation/LogPaneAppend.h"
 
 #include "foundation/CLogPane.h"
+#include "platform/FileNames.h"
+
+#include <string>
 
 void WriteLogText(CLogPane& pane, int start, int len, const char16_t* text, LogMode mode) {
     pane.SetSelection(start, len);
@@ -10,7 +13,8 @@ void WriteLogText(CLogPane& pane, int start, int len, const char16_t* text, LogM
             pane.ReplaceSelection(u"\r\n");
         }
     }
-    pane.ReplaceSelection(text);
+    // A file name in a message shows its escaped bytes as U+FFFD: the pane holds text only.
+    pane.ReplaceSelection(ShownFileName(text).c_str());
 }
 
 void AppendLogLocked(CLogPane* window, std::mutex* lock, const char16_t* text, LogMode mode) {

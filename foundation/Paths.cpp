@@ -2,7 +2,7 @@
 
 #include "foundation/CCharW.h"
 #include "platform/AppFolder.h"
-#include "platform/Utf8.h"
+#include "platform/FileNames.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ void AppendSeparatorUnlessEmpty(std::u16string& path) {
 }
 
 std::u16string ProgramFileStem() {
-    std::u16string file = Utf8ToUtf16(GetProgramFileName());
+    std::u16string file = FileNameToText(GetProgramFileName());
     return SplitPathPieces(file).name;
 }
 
 } // namespace
 
 std::u16string AppFolderText() {
-    return Utf8ToUtf16(GetProgramFolder());
+    return FileNameToText(GetProgramFolder());
 }
 
 PathPieces SplitPathPieces(std::u16string_view path) {

@@ -4,9 +4,10 @@
 #include "foundation/CCharW.h"
 #include "foundation/CFileSP.h"
 #include "foundation/Paths.h"
+#include "platform/FileNames.h"
 #include "platform/FilesAtomic.h"
-#include "platform/Utf8.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -23,7 +24,7 @@ constexpr size_t kLineBufferUnits = 32768;
 // Writes the byte-order mark and then what writeBody writes as a new file that replaces path.
 template <typename Body> bool WriteWholeFile(const CCharW& path, int32_t& status, Body writeBody) {
     AtomicFileWriter writer;
-    if (writer.Begin(Utf16ToUtf8(path.GetText())) != FileCause::None) {
+    if (writer.Begin(TextToFileName(path.GetText())) != FileCause::None) {
         status = FileStatusOpenFailed;
         return false;
     }
@@ -32,8 +33,17 @@ template <typename Body> bool WriteWholeFile(const CCharW& path, int32_t& status
            writeBody(writer) && writer.Commit(true) == FileCause::None;
 }
 
+// Escaped bytes of file names go out as U+FFFD, so that no file gets a lone surrogate.
 bool WriteUnits(AtomicFileWriter& writer, const char16_t* units, size_t count) {
-    return writer.Write(units, count * sizeof(char16_t)) == FileCause::None;
+    std::u16string shown;
+    for (size_t at = 0; at < count; at += kLineBufferUnits) {
+        shown.assign(units + at, std::min(kLineBufferUnits, count - at));
+        ShowEscapedBytes(shown, at > 0 ? units[at - 1] : 0);
+        if (writer.Write(shown.data(), shown.size() * sizeof(char16_t)) != FileCause::None) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The items go out through one small buffer: few writes, and no joined copy of a long list.

@@ -4,8 +4,6 @@
 #include "jobs/CWorkThread.h"
 #include "platform/Clock.h"
 
-#include <system_error>
-
 CWorkerPool::~CWorkerPool() {
     WaitForAll();
 }
@@ -14,10 +12,13 @@ int CWorkerPool::Launch(CWorkData& job, const WorkerEntry& mainEntry, const Work
                         int count) {
     std::unique_lock lock(mutex);
     JoinFinishedGroups();
-    WorkerGroup& group = groups.emplace_back();
+    WorkerGroup* group = AddGroup(count);
+    if (group == nullptr) {
+        return 0;
+    }
     // Counted in advance: a quick main worker must not see its group empty while the rest of
     // the group is still being started.
-    group.running = count;
+    group->running = count;
     for (int index = 0; index < count; ++index) {
         if (index > 0) {
             lock.unlock();
@@ -26,15 +27,29 @@ int CWorkerPool::Launch(CWorkData& job, const WorkerEntry& mainEntry, const Work
         }
         const WorkerEntry& entry = index == 0 ? mainEntry : extraEntry;
         try {
-            group.threads.emplace_back(
-                [this, &job, &group, entry, index] { RunWorker(job, group, entry, index); });
-        } catch (const std::system_error&) {
-            group.running -= count - index;
+            group->threads.emplace_back(
+                [this, &job, group, entry, index] { RunWorker(job, *group, entry, index); });
+        } catch (...) {
+            // No thread, or no memory for the thread or the entry's copy: whatever the cause,
+            // the workers not started must not be waited for.
+            group->running -= count - index;
             returned.notify_all();
             return index;
         }
     }
     return count;
+}
+
+WorkerGroup* CWorkerPool::AddGroup(int count) {
+    try {
+        // Room for every thread first, so that starting one never has to grow the list.
+        WorkerGroup group;
+        group.threads.reserve(static_cast<size_t>(count));
+        groups.push_back(std::move(group));
+        return &groups.back();
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 void CWorkerPool::RunWorker(CWorkData& job, WorkerGroup& group, const WorkerEntry& entry,

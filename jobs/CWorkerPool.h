@@ -28,7 +28,8 @@ public:
     ~CWorkerPool();
 
     // Starts count workers, 1 ms apart: worker 0 runs mainEntry, the others extraEntry.
-    // Returns how many were started; a thread that cannot be created ends the series.
+    // Returns how many were started; a thread that cannot be started, for whatever reason,
+    // ends the series.
     int Launch(CWorkData& job, const WorkerEntry& mainEntry, const WorkerEntry& extraEntry,
                int count);
     // Returns when every worker of self's group other than self has returned.
@@ -37,6 +38,8 @@ public:
     void WaitForAll();
 
 private:
+    // A new, empty group with room for count threads; null when memory ran out.
+    WorkerGroup* AddGroup(int count);
     void RunWorker(CWorkData& job, WorkerGroup& group, const WorkerEntry& entry, int index);
     void JoinFinishedGroups();
 

@@ -18,6 +18,8 @@ inline constexpr const char16_t* kSweepFinishMessage = u"∩（＞ヮ＜）q＜�
 inline constexpr const char16_t* kSweepAbortedMessage = u"∩（＞ヮ＜）q＜連続処理も中止したよー！";
 inline constexpr const char16_t* kThreadStartFailedMessage =
     u"∩（＞ヮ＜）q＜スレッドを作れなかったから中止するよー！　";
+inline constexpr const char16_t* kOutOfMemoryMessage =
+    u"メモリが足りなくなったから、結果を書かずに中止したよー！ ＞∩（＞ヮ＜）q";
 
 // Writes the start message (after an empty line) and takes the start time of the job's timing.
 void WriteStartMessage(CWorkThread& context);

@@ -30,4 +30,5 @@ void SetSimResults::Clear() {
         list = ValueStats{};
     }
     detailLines.RemoveAll();
+    outOfMemory.store(false);
 }

@@ -5,6 +5,7 @@
 #include "foundation/CCharArrayW.h"
 #include "simulation/SetEngine.h"
 
+#include <atomic>
 #include <cstdint>
 
 // The aggregate of one list of non-negative per-set values.
@@ -23,6 +24,8 @@ public:
     ValueStats lists[SetValueCount];
     // One line per match when detail lines are asked for, sets in merge order.
     CCharArrayW detailLines;
+    // A worker ran out of memory: the results are incomplete and are not to be written.
+    std::atomic<bool> outOfMemory{false};
 
     // Report parameters, written by the main worker just before the report.
     double winRate = 0;

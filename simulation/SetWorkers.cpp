@@ -15,6 +15,7 @@
 #include "simulation/fast/SetLaneShare.h"
 
 #include <cstdint>
+#include <new>
 
 namespace {
 
@@ -42,6 +43,20 @@ void Report(CWorkData& job, SetSimResults& results) {
     KeepSetRun(job, results);
 }
 
+// Runs what may run out of memory (a long detail run keeps gigabytes of lines); running out stops
+// every worker of the job instead of ending the program, and nothing is written from results
+// that lack a part.
+template <typename Work>
+int StopWhenMemoryRunsOut(CWorkData& job, SetSimResults& results, Work work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        results.outOfMemory.store(true);
+        job.abortRequested.store(1);
+        return 0;
+    }
+}
+
 void EndJob(CWorkData& job) {
     if (job.pointRunning.load()) {
         std::lock_guard lock(job.jobLock);
@@ -57,23 +72,32 @@ void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
     CWorkData& job = context.job;
     SeedWorkerRandom(context);
     WriteStartMessage(context);
-    int ok = fast::RunSetShareLanes(context, results, true);
+    int ok = StopWhenMemoryRunsOut(job, results,
+                                   [&] { return fast::RunSetShareLanes(context, results, true); });
     if (ok) {
         WaitForOthers(context, [&] { return AllMatchesMerged(job, results); });
     }
     // Nothing may merge any more while the report reads the results or they are emptied.
     job.workers.AwaitOthers(context);
     WriteFinishMessage(context);
-    if (ok) {
-        Report(job, results);
+    if (ok && !results.outOfMemory.load()) {
+        StopWhenMemoryRunsOut(job, results, [&] {
+            Report(job, results);
+            return 1;
+        });
     }
-    results.Clear();
+    const bool memoryRanOut = results.outOfMemory.load();
+    results.Clear(); // first, so that the message has memory again
+    if (memoryRanOut) {
+        AppendLog(job.logPane, kOutOfMemoryMessage, NewLine);
+    }
     EndJob(job);
 }
 
 void RunSetSimulationExtra(CWorkThread& context, SetSimResults& results) {
     SeedWorkerRandom(context);
-    fast::RunSetShareLanes(context, results, false);
+    StopWhenMemoryRunsOut(context.job, results,
+                          [&] { return fast::RunSetShareLanes(context, results, false); });
 }
 
 JobWorkers SetSimulationWorkers(SetSimResults& results) {

@@ -1,6 +1,8 @@
 #pragma once
 // The lines of the tally sheet: one row per accepted replay and two closing lines. Cells are
 // separated by TAB; the row number ties the formulas to their own line.
+#include "foundation/CCharArrayW.h"
+
 #include <string>
 
 class CCharW;
@@ -8,6 +10,9 @@ class CPrdInfo;
 
 // Stands for the row number until the rows are sorted and numbered.
 inline constexpr const char16_t* kRankMarker = u"/*★*/";
+// The cells of a row that hold the marker: the two winner formulas (F, G). Names and paths are
+// data, whatever they contain.
+inline constexpr RankCells kRowFormulaCells{5, 6};
 
 // rowNumber is the row's number in decimal or kRankMarker.
 void BuildTallyRow(CCharW& row, const CPrdInfo& info, const char16_t* path,

@@ -36,7 +36,7 @@ int Fail(CCharW& errors, const char16_t* subject, const char16_t* message) {
 
 void AppendSheetFooter(CCharArrayW& rows, int rowCount, const JobSnapshot& values) {
     if (values.includeSubfolders) {
-        rows.SortAndNumber();
+        rows.SortAndNumber(kRowFormulaCells);
     }
     CCharW footer;
     BuildSheetFooter(footer, rowCount);

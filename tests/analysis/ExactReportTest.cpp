@@ -29,6 +29,7 @@ TEST(ExactReportTest, EveryBlockIsAClosedTreeForAnyInputs) {
         {100, 10000, 3, 1, 2, 2, 3},
         {57.5, 5750, 8, 1, 2, 1, 9},
         {12.34, 1234, 1000, 2, 999, 999999999, 999999999},
+        {33, 3300, 999999999, 0, 0, 7, 52},
     };
     for (const ExactInputs& in : cases) {
         const std::string name = std::to_string(in.winRate) + "/" + std::to_string(in.firstTo);
@@ -36,6 +37,17 @@ TEST(ExactReportTest, EveryBlockIsAClosedTreeForAnyInputs) {
         ExpectTree(ExactChallengerLines(in), name + " challenger");
         ExpectTree(FinalScoreLines(in), name + " scores");
     }
+}
+
+// A billion-game match has some 200,000 scores that would show: the likeliest are listed, and
+// one line says how many were left out.
+TEST(ExactReportTest, ALongScoreListIsCutToItsLikeliestScores) {
+    const Lines lines = FinalScoreLines({33, 3300, 999999999, 0, 0, 7, 52});
+    ASSERT_EQ(lines.size(), 2u + 500u + 1u);
+    EXPECT_TRUE(StartsWith(lines.back(), u"└（確率の高い500通りだけを表示、ほかの"));
+    EXPECT_NE(lines.back().find(u"通りは省略）"), std::u16string::npos);
+    EXPECT_EQ(FinalScoreLines({50, 5000, 1000, 0, 0, 7, 52}).back().find(u"省略"),
+              std::u16string::npos);
 }
 
 TEST(ExactReportTest, ShownFinalScoresAddUpToTheWhole) {

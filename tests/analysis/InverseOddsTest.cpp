@@ -59,4 +59,19 @@ TEST(InverseOddsTest, EvenGamesNeedNoHandicap) {
     EXPECT_TRUE(LongNear(even.matchWin, 0.5L, 1e-17L));
 }
 
+// Head starts run from -(N-1) to N-1, which passes an int above N = 2^30. The largest term of
+// such a match comes through logarithms near 4·10^10, so about nine digits of it are exact:
+// more than the six decimals of a percentage shown.
+TEST(InverseOddsTest, HugeFirstTosCountTheirHeadStartsIn64Bits) {
+    for (int firstTo : {999999999, 2000000000}) {
+        const EvenHandicap even = MostEvenHandicap(firstTo, {0.5L, 0.5L});
+        EXPECT_EQ(even.mode, 0) << firstTo;
+        EXPECT_EQ(even.amount, 0) << firstTo;
+        EXPECT_TRUE(LongNear(even.matchWin, 0.5L, 1e-8L)) << firstTo;
+    }
+    const MatchRule rule = MatchRuleFor(999999999, 0, 0);
+    const long double rate = GameWinForMatchWin(rule, 0.9L);
+    EXPECT_TRUE(LongNear(MatchWinOdds(rule, {rate, 1 - rate}), 0.9L, 1e-8L));
+}
+
 } // namespace

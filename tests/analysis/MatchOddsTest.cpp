@@ -3,6 +3,7 @@
 #include "support/LongNear.h"
 #include "support/MatchByStates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ TEST(MatchOddsTest, AgreesWithPlayingEveryStateForward) {
         const MatchOdds odds = ComputeMatchOdds({c.a, c.b}, Odds(c.p));
         const std::string name = std::to_string(c.a) + "/" + std::to_string(c.b);
         EXPECT_TRUE(LongNear(odds.win, states.win, 1e-14L)) << name;
+        EXPECT_TRUE(LongNear(MatchWinOdds({c.a, c.b}, Odds(c.p)), states.win, 1e-14L)) << name;
         EXPECT_TRUE(LongNear(odds.lose, states.lose, 1e-14L)) << name;
         EXPECT_TRUE(LongNear(odds.expectedGames / states.expectedGames, 1, 1e-14L)) << name;
         EXPECT_TRUE(LongNear(odds.sweepWin, FinalOf(states, c.a, 0), 1e-18L)) << name;
@@ -107,6 +109,50 @@ TEST(MatchOddsTest, VeryLongMatchesStayFiniteAndFast) {
         EXPECT_TRUE(std::isfinite(odds.expectedGames));
         EXPECT_GE(odds.expectedGames, c.n);
     }
+}
+
+// First to N is won when at least N of 2N - 1 games are: near p = 1/2 and for a large N that is
+// the normal distribution's share, to within about 1/N.
+TEST(MatchOddsTest, ABillionGameMatchAgreesWithTheNormalLimit) {
+    const int64_t n = 999999999;
+    for (long double p : {0.5L, 0.49999L, 0.500003L, 0.50005L, 0.4999L}) {
+        const long double games = 2 * static_cast<long double>(n) - 1;
+        const long double z = games * (p - 0.5L) / std::sqrt(games * p * (1 - p));
+        const long double normal = 0.5L * std::erfc(-z / std::sqrt(2.0L));
+        EXPECT_TRUE(LongNear(ComputeMatchOdds({n, n}, Odds(p)).win, normal, 1e-7L)) << (double)p;
+        EXPECT_TRUE(LongNear(MatchWinOdds({n, n}, Odds(p)), normal, 1e-7L)) << (double)p;
+    }
+}
+
+// The likeliest scores of a billion-game match are those of the full list, and every other
+// score that would show is counted.
+TEST(MatchOddsTest, LikeliestFinalScoresAreTheLargestOfTheFullList) {
+    const MatchRule rule{999999999, 999999999};
+    const GameOdds game = Odds(0.33001709L);
+    const long double minimum = 5e-9L;
+    std::vector<FinalScore> all;
+    for (const FinalScore& score : FinalScores(rule, game)) {
+        if (score.probability >= minimum) {
+            all.push_back(score);
+        }
+    }
+    const ShownFinalScores shown = LikeliestFinalScores(rule, game, minimum, 2000);
+    ASSERT_EQ(shown.scores.size(), 2000u);
+    EXPECT_EQ(shown.leftOut, static_cast<int64_t>(all.size()) - 2000);
+    std::vector<long double> sorted;
+    for (const FinalScore& score : all) {
+        sorted.push_back(score.probability);
+    }
+    std::sort(sorted.rbegin(), sorted.rend());
+    long double smallestKept = 1;
+    for (size_t i = 0; i < shown.scores.size(); ++i) {
+        smallestKept = std::min(smallestKept, shown.scores[i].probability);
+        if (i > 0) {
+            EXPECT_GT(shown.scores[i - 1].wins * 2 - shown.scores[i - 1].losses,
+                      shown.scores[i].wins * 2 - shown.scores[i].losses);
+        }
+    }
+    EXPECT_EQ(smallestKept, sorted[1999]);
 }
 
 TEST(MatchOddsTest, HandicapShortensTheCreditedSidesRoad) {

@@ -322,7 +322,7 @@ private slots:
         }
     }
 
-    void matchesTooLongToComputeGiveANoteAtOnce() {
+    void aBillionGameMatchShowsItsValuesWithTheLikeliestScores() {
         window->SelectTab(2);
         Type(1282, QStringLiteral("999999999"));
         Type(1212, QStringLiteral("5,20000,10000"));
@@ -330,13 +330,13 @@ private slots:
         clock.start();
         Page().Refresh();
         qInfo("refresh at N = 999999999: %lld ms", clock.elapsed());
-        QCOMPARE(Tree().topLevelItemCount(), 1);
-        QCOMPARE(
-            Tree().topLevelItem(0)->text(0),
-            QStringLiteral("理論値：1試合は999999999本先取。理論値は10000本先取まで計算します"));
-        QVERIFY(Chart(1)->series().isEmpty());
-        QVERIFY(Chart(2)->series().isEmpty());
-        QCOMPARE(CurveNames(0), QStringList({"5本先取", "10000本先取"}));
+        QVERIFY(Block(QStringLiteral("理論値：1本の勝率は33％（乱数では10814/32768＝")));
+        QTreeWidgetItem* scores = Block(QStringLiteral("理論値：1試合の最終スコアの分布"));
+        QVERIFY(scores);
+        QCOMPARE(scores->childCount(), 501);
+        QVERIFY(scores->child(500)->text(0).startsWith(
+            QStringLiteral("（確率の高い500通りだけを表示、ほかの")));
+        QCOMPARE(CurveNames(0), QStringList({"5本先取", "20000本先取", "10000本先取"}));
     }
 
     void chartChoiceAndPngFolderAreKeptInTheSettings() {

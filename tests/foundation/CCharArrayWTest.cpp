@@ -26,14 +26,14 @@ std::vector<std::u16string> ItemsOf(const CCharArrayW& list) {
 TEST(CCharArrayW, GrowsByBasePlusCapacityTimesTwoAndRemoveAllStartsAgain) {
     CCharArrayW list;
     EXPECT_EQ(list.GetCapacity(), 200);
-    std::vector<int> capacities;
+    std::vector<int64_t> capacities;
     for (int i = 0; i < 2001; ++i) {
         list.Add(u"ab");
         if (capacities.empty() || capacities.back() != list.GetCapacity()) {
             capacities.push_back(list.GetCapacity());
         }
     }
-    EXPECT_EQ(capacities, (std::vector<int>{200, 800, 2000, 4400}));
+    EXPECT_EQ(capacities, (std::vector<int64_t>{200, 800, 2000, 4400}));
     EXPECT_EQ(list.GetTotalLength(), 2 * 2001);
     EXPECT_EQ(std::u16string(list.GetAt(2000)), u"ab");
 
@@ -176,6 +176,14 @@ TEST(CCharArrayW, SortAndNumberPutsTheRankIntoEachItem) {
     AddItems(list, {u"b/*★*/", u"a/*★*/", u"C/*★*/-/*★*/", u"ア no marker"});
     list.SortAndNumber();
     EXPECT_EQ(ItemsOf(list), (std::vector<std::u16string>{u"a1", u"b2", u"C3-3", u"ア no marker"}));
+}
+
+TEST(CCharArrayW, SortAndNumberReplacesMarkersOnlyInTheGivenCells) {
+    CCharArrayW list;
+    AddItems(list, {u"b/*★*/\t/*★*/\tx/*★*/\t/*★*/", u"a/*★*/\t/*★*//*★*/", u"c/*★*/"});
+    list.SortAndNumber(RankCells{1, 2});
+    EXPECT_EQ(ItemsOf(list),
+              (std::vector<std::u16string>{u"a/*★*/\t11", u"b/*★*/\t2\tx2\t/*★*/", u"c/*★*/"}));
 }
 
 TEST(CCharArrayW, RanksLongerThanTheMarkerGrowTheirItems) {

@@ -43,6 +43,22 @@ TEST_F(TextFilesTest, SavedLinesAreMarkedLittleEndianWithCrLf) {
     EXPECT_EQ(ReadBytes("lines.txt"), kMark + Units("a\r\nb\r\n"));
 }
 
+// Text files hold text: a file name's escaped byte (U+DC80..U+DCFF without a high surrogate
+// before it) is written as U+FFFD, a surrogate pair as it is.
+TEST_F(TextFilesTest, EscapedBytesOfFileNamesAreWrittenAsReplacementCharacters) {
+    const char16_t text[] = {u'a', 0xDCE9, 0xD800, 0xDC80, 0};
+    const std::string expected = kMark + Units("a") + std::string("\xFD\xFF\x00\xD8\x80\xDC", 6);
+    CCharW saved(text);
+    CCharW path(Path16("text.txt").c_str());
+    EXPECT_EQ(SaveText(saved, path, CollisionPolicy::Overwrite), 0);
+    EXPECT_EQ(ReadBytes("text.txt"), expected);
+    CCharArrayW list;
+    list.Add(text);
+    CCharW linesPath(Path16("lines.txt").c_str());
+    EXPECT_EQ(SaveLines(list, linesPath, CollisionPolicy::Overwrite), 0);
+    EXPECT_EQ(ReadBytes("lines.txt"), expected + Units("\r\n"));
+}
+
 // A list far longer than one write, with an item longer than one write among them: the file holds
 // every item once, in order, and a disk that fills after some writes keeps the old file.
 TEST_F(TextFilesTest, ALongListIsSavedWholeOrNotAtAll) {

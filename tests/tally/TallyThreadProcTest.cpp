@@ -42,6 +42,17 @@ ReplayFacts Match(const char* player1, int games1, const char* player2, int game
     return facts;
 }
 
+// The sheet of an OLD match of 2015 (0-3 against C) and a NEW one of 2020 (3-0 against B),
+// sorted and numbered.
+std::u16string OldThenNewSheet(const std::u16string& oldPath, const std::u16string& newPath) {
+    return u"2015-01-02 03:04:05\tOLD\t0\t3\tC\t=IF(C1>D1,1,0)\t=IF(C1<D1,1,0)\t=HYPERLINK(\"" +
+           oldPath + u"\",\"LINK\")\t" + oldPath +
+           u"\r\n2020-01-02 03:04:05\tNEW\t3\t0\tB\t=IF(C2>D2,1,0)\t=IF(C2<D2,1,0)\t=HYPERLINK(\"" +
+           newPath + u"\",\"LINK\")\t" + newPath +
+           u"\r\n\t\t=SUM(C1:C2)\t=SUM(D1:D2)\t\t=SUM(F1:F2)\t=SUM(G1:G2)\r\n"
+           u"\t\t=C3/(C3+D3)*100\t=D3/(C3+D3)*100\t\t=F3/(F3+G3)*100\t=G3/(F3+G3)*100\r\n";
+}
+
 class TallyThreadProcTest : public ::testing::Test {
 protected:
     TallyThreadProcTest() {
@@ -133,14 +144,40 @@ TEST_F(TallyThreadProcTest, SortsRowsFromAllSubfoldersByDateAndNumbersThem) {
 
     const std::u16string newPath = U16(replays + "/z.prd");
     const std::u16string oldPath = U16(replays + "/sub/deeper/old.prd");
+    EXPECT_EQ(SheetBytes(), Utf16LeFile(OldThenNewSheet(oldPath, newPath)));
+}
+
+TEST_F(TallyThreadProcTest, AFolderNamedLikeTheRankMarkerKeepsItsPath) {
+    values.includeSubfolders = 1;
+    AddReplay("*\xe2\x98\x85*/r.prd", Match("ABC", 3, "XY", 1));
+
+    RunTally();
+
+    const std::u16string path = U16(replays + "/*★*/r.prd");
     const std::u16string expected =
-        u"2015-01-02 03:04:05\tOLD\t0\t3\tC\t=IF(C1>D1,1,0)\t=IF(C1<D1,1,0)\t=HYPERLINK(\"" +
-        oldPath + u"\",\"LINK\")\t" + oldPath +
-        u"\r\n2020-01-02 03:04:05\tNEW\t3\t0\tB\t=IF(C2>D2,1,0)\t=IF(C2<D2,1,0)\t=HYPERLINK(\"" +
-        newPath + u"\",\"LINK\")\t" + newPath +
-        u"\r\n\t\t=SUM(C1:C2)\t=SUM(D1:D2)\t\t=SUM(F1:F2)\t=SUM(G1:G2)\r\n"
-        u"\t\t=C3/(C3+D3)*100\t=D3/(C3+D3)*100\t\t=F3/(F3+G3)*100\t=G3/(F3+G3)*100\r\n";
+        u"2015-01-02 03:04:05\tABC\t3\t1\tXY\t=IF(C1>D1,1,0)\t=IF(C1<D1,1,0)\t=HYPERLINK(\"" +
+        path + u"\",\"LINK\")\t" + path +
+        u"\r\n\t\t=SUM(C1:C1)\t=SUM(D1:D1)\t\t=SUM(F1:F1)\t=SUM(G1:G1)\r\n"
+        u"\t\t=C2/(C2+D2)*100\t=D2/(C2+D2)*100\t\t=F2/(F2+G2)*100\t=G2/(F2+G2)*100\r\n";
     EXPECT_EQ(SheetBytes(), Utf16LeFile(expected));
+}
+
+// Replays copied from another system: a folder named in Shift-JIS and a file named in Latin-1.
+// Both are read and tallied; the sheet shows each byte that is not UTF-8 as U+FFFD.
+TEST_F(TallyThreadProcTest, NamesThatAreNotUtf8AreTalliedAndShownWithReplacements) {
+    values.includeSubfolders = 1;
+    ReplayFacts newer = Match("NEW", 3, "B", 0);
+    newer.date[0] = 20;
+    AddReplay("\x83\x8a\x83\x76\x83\x8c\x83\x43/new.prd", newer);
+    AddReplay("caf\xe9.prd", Match("OLD", 0, "C", 3));
+
+    EXPECT_EQ(RunTally(), Lines({kStart, u"2個の録画ファイルを発見したよー！" + kFace,
+                                 Sheet() + u"を保存したよー！" + kFace, kFinish}));
+
+    const std::u16string oldPath = U16(replays) + u"/caf\uFFFD.prd";
+    const std::u16string newPath =
+        U16(replays) + u"/\uFFFD\uFFFD\uFFFDv\uFFFD\uFFFD\uFFFDC/new.prd";
+    EXPECT_EQ(SheetBytes(), Utf16LeFile(OldThenNewSheet(oldPath, newPath)));
 }
 
 TEST_F(TallyThreadProcTest, AMissingFolderEndsTheRun) {

@@ -1,0 +1,49 @@
+#include "platform/FileNames.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// Names as a file system hands them over, and the text they become.
+struct NameCase {
+    std::string bytes;
+    std::u16string text;
+};
+
+TEST(FileNames, EveryNameMapsToTextAndBackToTheSameBytes) {
+    const NameCase kCases[] = {
+        {"", u""},
+        {"plain.prd", u"plain.prd"},
+        {"\xe3\x83\xaa\xe3\x83\x97\xe3\x83\xac\xe3\x82\xa4", u"リプレイ"},
+        {"\xf0\x9f\x98\x80", u"\U0001F600"},
+        // リプレイ in Shift-JIS: the ASCII bytes among them stay letters.
+        {"\x83\x8a\x83\x76\x83\x8c\x83\x43", u"\xDC83\xDC8A\xDC83v\xDC83\xDC8C\xDC83"
+                                             u"C"},
+        {"caf\xe9.prd", u"caf\xDCE9.prd"},                 // Latin-1
+        {"\xed\xb2\x80", u"\xDCED\xDCB2\xDC80"},           // an encoded escape is no UTF-8
+        {"\xc0\xaf", u"\xDCC0\xDCAF"},                     // overlong
+        {"\xe3\x83", u"\xDCE3\xDC83"},                     // cut short
+        {"\xf4\x90\x80\x80", u"\xDCF4\xDC90\xDC80\xDC80"}, // beyond U+10FFFF
+    };
+    for (const NameCase& c : kCases) {
+        EXPECT_EQ(FileNameToText(c.bytes), c.text) << c.bytes;
+        EXPECT_EQ(TextToFileName(c.text), c.bytes) << c.bytes;
+    }
+}
+
+TEST(FileNames, TextThatNoNameGaveBecomesUtf8WithReplacements) {
+    const char16_t lone[] = {u'x', 0xD800, u'y', 0xDC10, 0};
+    EXPECT_EQ(TextToFileName(lone), "x\xef\xbf\xbdy\xef\xbf\xbd");
+}
+
+TEST(FileNames, ShownNamesHaveReplacementCharactersForEscapedBytesOnly) {
+    EXPECT_EQ(ShownFileName(FileNameToText("caf\xe9/\x83\x76")), u"caf\uFFFD/\uFFFDv");
+    // U+10080 is the pair D800 DC80: its second half is no escaped byte.
+    EXPECT_EQ(ShownFileName(u"\U00010080"), u"\U00010080");
+    std::u16string cut = u"\xDC80x";
+    ShowEscapedBytes(cut, 0xD800);
+    EXPECT_EQ(cut, u"\xDC80x");
+}
+
+} // namespace
