@@ -13,8 +13,6 @@ namespace {
 using Lines = std::vector<std::u16string>;
 
 constexpr std::array<long double, 3> kTargets = {0.5L, 0.9L, 0.99L};
-// Scores below this would show as 0.000000 %; a long match has thousands of them.
-constexpr long double kShownScore = 5e-9L;
 
 // The last branch of a tree closes it.
 void CloseTree(Lines& lines) {

@@ -4,6 +4,7 @@
 #include "jobs/AppendLog.h"
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
+#include "jobs/JobFailure.h"
 #include "jobs/JobMessages.h"
 #include "jobs/WaitForOthers.h"
 #include "simulation/LastRunResults.h"
@@ -33,13 +34,15 @@ void StoreReportParameters(const JobSnapshot& values, SetSimResults& results) {
     results.handicapAmount = LimitHandicap(values.handicapAmount, values.firstTo);
 }
 
-void Report(CWorkData& job, SetSimResults& results) {
+void Report(CWorkData& job, SetSimResults& results, uint32_t seed) {
     StoreReportParameters(job.values, results);
     CCharW report;
     BuildSetReport(results, report);
+    const int reportEnd = report.GetLength();
     WriteResultFiles(job.values, results, report);
+    NoteJobFailure(job, std::u16string_view(report.GetText()).substr(reportEnd));
     AppendLog(job.logPane, report.GetText(), BlankLine);
-    KeepSetRun(job, results);
+    KeepSetRun(job, results, seed);
 }
 
 void EndJob(CWorkData& job) {
@@ -55,7 +58,7 @@ void EndJob(CWorkData& job) {
 
 void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
     CWorkData& job = context.job;
-    SeedWorkerRandom(context);
+    const uint32_t seed = SeedWorkerRandom(context);
     WriteStartMessage(context);
     int ok = fast::RunSetShareLanes(context, results, true);
     if (ok) {
@@ -65,7 +68,7 @@ void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
     job.workers.AwaitOthers(context);
     WriteFinishMessage(context);
     if (ok) {
-        Report(job, results);
+        Report(job, results, seed);
     }
     results.Clear();
     EndJob(job);
