@@ -32,7 +32,7 @@ XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=offscreen timeout 60 \
     /usr/bin/quorvane -list "$scratch/listed"
 listing="$scratch/config/quorvane/Velmora.txt"
 test -s "$listing" || { echo "no listing at $listing"; exit 1; }
-iconv -f UTF-16 -t UTF-8 "$listing" | grep -q one.prd
+iconv -f UTF-16 -t UTF-8 "$listing" | grep -q two
 test "$(stat -c %a "$scratch/config/quorvane")" = 700
 test ! -e /usr/bin/Velmora.txt
 
