@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::array<long double, 3> kTargets = {0.5L, 0.9L, 0.99L};
-const char* const kHandicapNames[] = {"none", "give", "receive"};
 
 // A probability as the percentage the text shows.
 double Percent(long double probability) {
@@ -23,7 +22,7 @@ double TargetPercent(long double target) {
 }
 
 JsonDocument HandicapJson(const EvenHandicap& handicap) {
-    return JsonDocument{{"handicap", kHandicapNames[handicap.mode]},
+    return JsonDocument{{"handicap", HandicapName(handicap.mode)},
                         {"handicap_games", handicap.mode == 0 ? 0 : handicap.amount},
                         {"match_win", Percent(handicap.matchWin)}};
 }
@@ -39,7 +38,7 @@ JsonDocument ExactInputsJson(const ExactInputs& in) {
         {"win_rate", in.winRate},
         {"rate_hundredths", in.rateHundredths},
         {"first_to", in.firstTo},
-        {"handicap", kHandicapNames[in.handicapMode]},
+        {"handicap", HandicapName(in.handicapMode)},
         {"handicap_games", in.handicapAmount},
         {"per_week", in.challengesPerWeek},
         {"weeks", in.weeks},

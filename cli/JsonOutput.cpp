@@ -16,6 +16,11 @@ JsonDocument JsonWonLost(uint64_t won, uint64_t lost, double winRate) {
     return JsonDocument{{"total", won + lost}, {"won", won}, {"lost", lost}, {"win_rate", winRate}};
 }
 
+const char* HandicapName(int mode) {
+    static const char* const names[] = {"none", "give", "receive"};
+    return mode >= 0 && mode <= 2 ? names[mode] : names[0];
+}
+
 JsonDocument JsonHead(const char* command, int status, std::u16string_view failures) {
     JsonDocument lines = JsonDocument::array();
     size_t start = 0;

@@ -16,6 +16,8 @@ void WriteJson(std::ostream& out, const JsonDocument& doc);
 JsonDocument JsonText(std::u16string_view text);
 // A count, a rate and a ratio in percent: {"total", "won", "lost", "win_rate"}.
 JsonDocument JsonWonLost(uint64_t won, uint64_t lost, double winRate);
+// A handicap mode (0..2) by the word --handicap takes for it: "none", "give" or "receive".
+const char* HandicapName(int mode);
 // The head every command's document starts with: the command, how it ended and its failures
 // (each line of failures one item).
 JsonDocument JsonHead(const char* command, int status, std::u16string_view failures);

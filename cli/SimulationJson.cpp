@@ -7,12 +7,6 @@
 
 namespace {
 
-const char* const kHandicapNames[] = {"none", "give", "receive"};
-
-const char* HandicapName(int mode) {
-    return mode >= 0 && mode <= 2 ? kHandicapNames[mode] : "none";
-}
-
 // A file the job writes: its name when asked for, else null.
 JsonDocument FileJson(int wanted, const std::u16string& name) {
     return wanted ? JsonText(name) : JsonDocument(nullptr);

@@ -20,19 +20,19 @@ std::string AccountHome() {
     return found->pw_dir;
 }
 
-std::string WithTrailingSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
 bool IsFolder(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace
+
+std::string WithTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
 
 std::string UserConfigFolder(const std::string& xdgConfigHome, const std::string& home) {
     if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/') {

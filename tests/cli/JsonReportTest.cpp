@@ -67,6 +67,20 @@ Json ParseDocument(const CommandRun& run, const char* command) {
     return doc;
 }
 
+// The same command line run twice: the text output and the parsed JSON document.
+struct BothFormats {
+    std::string text;
+    Json doc;
+};
+
+BothFormats RunBoth(CommandFunction command, const char* name, std::vector<std::string> args) {
+    BothFormats both;
+    both.text = RunCommand(command, args).out;
+    args.insert(args.end(), {"--format", "json"});
+    both.doc = ParseDocument(RunCommand(command, args), name);
+    return both;
+}
+
 const char* const kNumber = "(-?[0-9.]+(?:e[-+][0-9]+)?)";
 
 // Replaces each "#" of a pattern by a number group.
@@ -139,14 +153,11 @@ TEST(JsonReportTest, SweepGivesEveryPointsReport) {
     const std::vector<std::string> args = {
         "--from", "30", "--to",      "40", "--step",    "10", "--first-to-list", "2,x,4",
         "--sets", "5",  "--matches", "9",  "--threads", "1",  "--seed",          "5"};
-    const CommandRun text = RunCommand(RunSweepCommand, args);
-    std::vector<std::string> jsonArgs = args;
-    jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
-    const Json doc = ParseDocument(RunCommand(RunSweepCommand, jsonArgs), "sweep");
+    const auto [text, doc] = RunBoth(RunSweepCommand, "sweep", args);
     ASSERT_EQ(doc["points"].size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        ExpectSetReport(text.out, doc["points"][i], i);
+        ExpectSetReport(text, doc["points"][i], i);
     }
     EXPECT_EQ(doc["inputs"]["first_to_list"], "2,x,4");
 }
@@ -155,10 +166,7 @@ TEST(JsonReportTest, ChallengeGivesTheReportsNumbers) {
     const std::vector<std::string> args = {
         "--win-rate", "25",       "--first-to", "3",         "--per-week", "2",      "--weeks",
         "3",          "--worlds", "400",        "--threads", "1",          "--seed", "9"};
-    const std::string text = RunCommand(RunChallengeCommand, args).out;
-    std::vector<std::string> jsonArgs = args;
-    jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
-    const Json doc = ParseDocument(RunCommand(RunChallengeCommand, jsonArgs), "challenge");
+    const auto [text, doc] = RunBoth(RunChallengeCommand, "challenge", args);
     const Json& r = doc["report"];
     ExpectAll(
         {r["worlds"], doc["inputs"]["per_week"], doc["inputs"]["weeks"], doc["inputs"]["win_rate"],
@@ -194,10 +202,7 @@ TEST(JsonReportTest, ChallengeGivesTheReportsNumbers) {
 TEST(JsonReportTest, ExactGivesTheNumbersOfItsText) {
     const std::vector<std::string> args = {"--win-rate", "33",   "--first-to",       "4",
                                            "--handicap", "give", "--handicap-games", "1"};
-    const std::string text = RunCommand(RunExactCommand, args).out;
-    std::vector<std::string> jsonArgs = args;
-    jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
-    const Json doc = ParseDocument(RunCommand(RunExactCommand, jsonArgs), "exact");
+    const auto [text, doc] = RunBoth(RunExactCommand, "exact", args);
     const Json& m = doc["match"];
     ExpectAll(
         {m["generator_winning_outputs"], m["generator_game_win"], m["wins_needed"],
@@ -246,10 +251,7 @@ TEST(JsonReportTest, TallyGivesItsCountsAndTheSheet) {
     const std::vector<std::string> args = {
         (root / "r").string(), "--min-games", "2", "--upper", "1p:VENTE", "--beside",
         "--overwrite"};
-    const std::string text = RunCommand(RunTallyCommand, args).out;
-    std::vector<std::string> jsonArgs = args;
-    jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
-    const Json doc = ParseDocument(RunCommand(RunTallyCommand, jsonArgs), "tally");
+    const auto [text, doc] = RunBoth(RunTallyCommand, "tally", args);
     fs::remove_all(root);
 
     const Json& r = doc["report"];
