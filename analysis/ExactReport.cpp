@@ -13,8 +13,6 @@ namespace {
 using Lines = std::vector<std::u16string>;
 
 constexpr std::array<long double, 3> kTargets = {0.5L, 0.9L, 0.99L};
-// Scores below this would show as 0.000000 %; a long match has thousands of them.
-constexpr long double kShownScore = 5e-9L;
 // A longer list is cut to its likeliest scores: a match of first-to 1000 or less lists all its
 // scores, one of a billion games would list hundreds of thousands. The window's tree shows the
 // list and the line about the rest whole.

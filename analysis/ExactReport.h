@@ -28,6 +28,9 @@ std::u16string LongMatchNote(int firstTo);
 std::vector<std::u16string> ExactMatchLines(const ExactInputs& inputs);
 // The challenger's story (first to N without handicap, K a week, W weeks).
 std::vector<std::u16string> ExactChallengerLines(const ExactInputs& inputs);
+// Scores below this would show as 0.000000 %; a long match has thousands of them.
+inline constexpr long double kShownScore = 5e-9L;
+
 // Every final score of one match that is shown with a nonzero percentage.
 std::vector<std::u16string> FinalScoreLines(const ExactInputs& inputs);
 

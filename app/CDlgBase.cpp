@@ -1,5 +1,6 @@
 #include "app/CDlgBase.h"
 
+#include "QuorvaneVersion.h"
 #include "app/AppIcon.h"
 #include "app/CDlgDD.h"
 #include "app/CDlgEX.h"
@@ -25,7 +26,7 @@ CDlgBase::CDlgBase()
     : trayIcon(
           AppIcon(), [this] { tray.BringBack(); }, [this] { close(); }),
       tray(*this, trayIcon, [this] { return IsBusy(); }) {
-    setWindowTitle(QStringLiteral("Quorvane ver1.10"));
+    setWindowTitle(QStringLiteral("Quorvane ver") + QString::fromLatin1(kQuorvaneVersion));
     setWindowIcon(AppIcon());
     // Title bar with system menu, minimise and close; no maximise (the size is fixed).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

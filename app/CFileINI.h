@@ -24,7 +24,7 @@ struct ExactPageSettings {
 
 class CFileINI {
 public:
-    // The settings file of the program (beside it, or under QUORVANE_HOME).
+    // The settings file in the program folder (per-user, portable or QUORVANE_HOME).
     CFileINI();
     explicit CFileINI(const std::u16string& path);
     CFileINI(const CFileINI&) = delete;

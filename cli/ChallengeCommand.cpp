@@ -4,17 +4,20 @@
 #include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
 #include "cli/CurrentFolder.h"
+#include "cli/FormattedJobRun.h"
+#include "cli/SimulationJson.h"
 #include "jobs/CWorkData.h"
 #include "simulation/ChallengeWorkers.h"
 #include "simulation/ChallengerResults.h"
 #include "simulation/InputClamp.h"
+#include "simulation/LastRunResults.h"
 
 namespace {
 
 const std::vector<CliOption> kChallengeOptions = {
-    {"--win-rate"},      {"--first-to"}, {"--per-week"},    {"--weeks"},
-    {"--worlds"},        {"--name"},     {"--threads"},     {"--result-file"},
-    {"--output-folder"}, {"--seed"},     {"--help", false},
+    {"--win-rate"},      {"--first-to"}, {"--per-week"}, {"--weeks"},
+    {"--worlds"},        {"--name"},     {"--threads"},  {"--result-file"},
+    {"--output-folder"}, {"--seed"},     kFormatOption,  {"--help", false},
 };
 
 void WriteUsage(std::ostream& out, int defaultThreads) {
@@ -31,11 +34,12 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "  --result-file NAME      append the report to NAME.txt (off; page name: result)\n"
            "  --output-folder DIR     folder of the result file (the program's folder)\n"
            "  --seed X                start the main worker's generator from X, 0..4294967295\n"
-           "                          (default: from the clock)\n"
-           "  --help                  show this text\n"
+           "                          (default: from the clock)\n";
+    WriteFormatHelp(out);
+    out << "  --help                  show this text\n"
            "Ctrl+C aborts the run (a report of the worlds so far when the main worker is already\n"
-           "waiting for the others); a second Ctrl+C ends at once.\n"
-           "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
+           "waiting for the others); a second Ctrl+C ends at once.\n";
+    WriteExitStatusHelp(out);
 }
 
 bool ReadChallengeOptions(CCliValueReader& reader, JobSnapshot& s) {
@@ -74,10 +78,23 @@ int RunChallengeCommand(const std::vector<std::string>& args, std::ostream& out,
     }
     // The results outlive the job record, whose end waits for the workers that merge into them.
     ChallengerResults results;
+    LastRunResults record;
     CWorkData job;
+    job.lastRun = &record;
     CCliValueReader reader(arguments, err);
-    if (!ReadChallengeOptions(reader, snapshot) || !ReadSeedOption(reader, job)) {
+    OutputFormat format = OutputFormat::Text;
+    if (!ReadChallengeOptions(reader, snapshot) || !ReadSeedOption(reader, job) ||
+        !ReadOutputFormat(reader, format)) {
         return RefuseCommandLine(usage, err);
     }
-    return RunJobToEnd(job, snapshot, ChallengerWorkers(results), out);
+    const JsonBuilder document = [&](int status) {
+        JsonDocument doc = JsonHead("challenge", status, job.failures);
+        doc["engine"] = RunningEngineName();
+        doc["seed"] = FixedSeedJson(job);
+        doc["inputs"] = ChallengeInputsJson(job.values, job);
+        doc["report"] = record.challengerRun ? ChallengeReportJson(*record.challengerRun)
+                                             : JsonDocument(nullptr);
+        return doc;
+    };
+    return RunFormattedJob(job, snapshot, ChallengerWorkers(results), format, out, err, document);
 }

@@ -3,17 +3,19 @@
 #include "cli/CCliLogPane.h"
 #include "cli/CliInterrupt.h"
 #include "jobs/CWorkData.h"
+#include "platform/Utf8.h"
 
 #include <iostream>
 #include <unistd.h>
 
 bool IsTerminalStream(const std::ostream& out) {
-    return &out == &std::cout && isatty(STDOUT_FILENO) == 1;
+    return (&out == &std::cout && isatty(STDOUT_FILENO) == 1) ||
+           (&out == &std::cerr && isatty(STDERR_FILENO) == 1);
 }
 
 int RunJobToEnd(CWorkData& job, const JobSnapshot& snapshot, const JobWorkers& workers,
-                std::ostream& out) {
-    CCliLogPane pane(out, IsTerminalStream(out));
+                std::ostream& log, std::ostream& err) {
+    CCliLogPane pane(log, IsTerminalStream(log));
     {
         CInterruptAbort interrupt(job.abortRequested);
         StartJob(job, snapshot, &pane, workers);
@@ -21,5 +23,12 @@ int RunJobToEnd(CWorkData& job, const JobSnapshot& snapshot, const JobWorkers& w
     }
     job.logPane = nullptr;
     pane.Finish();
-    return job.abortRequested.load() ? kExitAborted : kExitFinished;
+    // A job that failed (running out of memory stops it like an abort) reports the failure.
+    if (job.failures.empty()) {
+        return job.abortRequested.load() ? kExitAborted : kExitFinished;
+    }
+    if (&err != &log) {
+        err << Utf16ToUtf8(job.failures) << std::flush;
+    }
+    return kExitFailed;
 }

@@ -1,19 +1,18 @@
 #pragma once
 // Runs one job from the command line to its end and gives the exit status.
+#include "cli/CliExitStatus.h"
 #include "jobs/StartJob.h"
 
 #include <ostream>
 
 class CWorkData;
 
-inline constexpr int kExitFinished = 0;
-inline constexpr int kExitAborted = 1;
-inline constexpr int kExitBadCommandLine = 2;
-
-// Whether out is the terminal, where the log's last line is redrawn in place.
+// Whether out is standard output or standard error on a terminal, where the log's last line is
+// redrawn in place.
 bool IsTerminalStream(const std::ostream& out);
 
-// Starts the job with the log mirrored to out, lets Ctrl+C abort it, waits until every worker
-// has returned. kExitFinished, or kExitAborted when the job was aborted.
+// Starts the job with the log mirrored to log, lets Ctrl+C abort it, waits until every worker
+// has returned. kExitFinished; kExitAborted when the job was aborted; kExitFailed when it ended
+// with an error, whose message then also goes to err (unless err is the log's stream already).
 int RunJobToEnd(CWorkData& job, const JobSnapshot& snapshot, const JobWorkers& workers,
-                std::ostream& out);
+                std::ostream& log, std::ostream& err);

@@ -4,6 +4,8 @@
 #include "cli/CliJobRun.h"
 #include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
+#include "cli/ExactJson.h"
+#include "cli/OutputFormat.h"
 #include "platform/Utf8.h"
 #include "simulation/InputClamp.h"
 #include "simulation/RandomSource.h"
@@ -11,8 +13,8 @@
 namespace {
 
 const std::vector<CliOption> kExactOptions = {
-    {"--win-rate"}, {"--first-to"}, {"--handicap"},    {"--handicap-games"},
-    {"--per-week"}, {"--weeks"},    {"--help", false},
+    {"--win-rate"}, {"--first-to"}, {"--handicap"}, {"--handicap-games"},
+    {"--per-week"}, {"--weeks"},    kFormatOption,  {"--help", false},
 };
 
 void WriteUsage(std::ostream& out) {
@@ -22,11 +24,12 @@ void WriteUsage(std::ostream& out) {
            "  --handicap none|give|receive   handicap mode of the match (none)\n"
            "  --handicap-games H      handicap in games, 0..999999999 (2)\n"
            "  --per-week K            challenges a week, 1..999999999 (7)\n"
-           "  --weeks W               weeks before giving up, 1..999999999 (52)\n"
-           "  --help                  show this text\n"
+           "  --weeks W               weeks before giving up, 1..999999999 (52)\n";
+    WriteFormatHelp(out);
+    out << "  --help                  show this text\n"
            "Prints the exact values the simulations converge to: one match, its final scores\n"
-           "and the challenger's story, at the rate the generator really plays.\n"
-           "Exit status: 0 done, 2 bad command line.\n";
+           "and the challenger's story, at the rate the generator really plays.\n";
+    WriteExitStatusHelp(out);
 }
 
 bool ReadExactOptions(CCliValueReader& reader, JobSnapshot& s) {
@@ -65,12 +68,22 @@ int RunExactCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     JobSnapshot snapshot;
     CCliValueReader reader(arguments, err);
-    if (!ReadExactOptions(reader, snapshot)) {
+    OutputFormat format = OutputFormat::Text;
+    if (!ReadExactOptions(reader, snapshot) || !ReadOutputFormat(reader, format)) {
         return RefuseCommandLine(WriteUsage, err);
     }
     const ExactInputs inputs = InputsOf(snapshot);
     if (inputs.firstTo > kLongestExactMatch) {
         WriteLines({LongMatchNote(inputs.firstTo)}, out);
+        return kExitFinished;
+    }
+    if (format == OutputFormat::Json) {
+        JsonDocument doc = JsonHead("exact", kExitFinished, u"");
+        doc["inputs"] = ExactInputsJson(inputs);
+        doc["match"] = ExactMatchJson(inputs);
+        doc["final_scores"] = FinalScoresJson(inputs);
+        doc["challenger"] = ExactChallengerJson(inputs);
+        WriteJson(out, doc);
         return kExitFinished;
     }
     WriteLines(ExactMatchLines(inputs), out);

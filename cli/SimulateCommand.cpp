@@ -3,17 +3,19 @@
 #include "cli/CliJobRun.h"
 #include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
+#include "cli/FormattedJobRun.h"
+#include "cli/SimulationJson.h"
 #include "jobs/CWorkData.h"
+#include "simulation/LastRunResults.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/SetWorkers.h"
 
 namespace {
 
 const std::vector<CliOption> kSimulateOptions = {
-    {"--win-rate"},    {"--first-to"},    {"--matches"},        {"--sets"},
-    {"--fixed-total"}, {"--handicap"},    {"--handicap-games"}, {"--threads"},
-    {"--result-file"}, {"--detail-file"}, {"--output-folder"},  {"--seed"},
-    {"--help", false},
+    {"--win-rate"},      {"--first-to"},       {"--matches"}, {"--sets"},        {"--fixed-total"},
+    {"--handicap"},      {"--handicap-games"}, {"--threads"}, {"--result-file"}, {"--detail-file"},
+    {"--output-folder"}, {"--seed"},           kFormatOption, {"--help", false},
 };
 
 void WriteUsage(std::ostream& out, int defaultThreads) {
@@ -33,11 +35,12 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "  --detail-file NAME      write every match and the report to NAME.txt (off)\n"
            "  --output-folder DIR     folder of both files (the program's folder)\n"
            "  --seed X                start the main worker's generator from X, 0..4294967295\n"
-           "                          (default: from the clock)\n"
-           "  --help                  show this text\n"
+           "                          (default: from the clock)\n";
+    WriteFormatHelp(out);
+    out << "  --help                  show this text\n"
            "Ctrl+C aborts the run (a report of the sets so far when the main worker is already\n"
-           "waiting for the others); a second Ctrl+C ends at once.\n"
-           "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
+           "waiting for the others); a second Ctrl+C ends at once.\n";
+    WriteExitStatusHelp(out);
 }
 
 } // namespace
@@ -54,10 +57,23 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
     }
     // The results outlive the job record, whose end waits for the workers that merge into them.
     SetSimResults results;
+    LastRunResults record;
     CWorkData job;
+    job.lastRun = &record;
     CCliValueReader reader(arguments, err);
-    if (!ReadSimulationOptions(reader, snapshot) || !ReadSeedOption(reader, job)) {
+    OutputFormat format = OutputFormat::Text;
+    if (!ReadSimulationOptions(reader, snapshot) || !ReadSeedOption(reader, job) ||
+        !ReadOutputFormat(reader, format)) {
         return RefuseCommandLine(usage, err);
     }
-    return RunJobToEnd(job, snapshot, SetSimulationWorkers(results), out);
+    const JsonBuilder document = [&](int status) {
+        JsonDocument doc = JsonHead("simulate", status, job.failures);
+        doc["engine"] = RunningEngineName();
+        doc["seed"] = FixedSeedJson(job);
+        doc["inputs"] = SetInputsJson(job.values, job);
+        doc["report"] = record.setRun ? SetReportJson(*record.setRun) : JsonDocument(nullptr);
+        return doc;
+    };
+    return RunFormattedJob(job, snapshot, SetSimulationWorkers(results), format, out, err,
+                           document);
 }

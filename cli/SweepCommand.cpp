@@ -3,7 +3,10 @@
 #include "cli/CliJobRun.h"
 #include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
+#include "cli/FormattedJobRun.h"
+#include "cli/SimulationJson.h"
 #include "jobs/CWorkData.h"
+#include "simulation/LastRunResults.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/SweepWorkers.h"
 
@@ -14,7 +17,7 @@ const std::vector<CliOption> kSweepOptions = {
     {"--win-rate"},    {"--first-to"},    {"--matches"},        {"--sets"},
     {"--fixed-total"}, {"--handicap"},    {"--handicap-games"}, {"--threads"},
     {"--result-file"}, {"--detail-file"}, {"--output-folder"},  {"--seed"},
-    {"--help", false},
+    kFormatOption,     {"--help", false},
 };
 
 void WriteUsage(std::ostream& out, int defaultThreads) {
@@ -38,11 +41,23 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "  --output-folder DIR     folder of both files (the program's folder)\n"
            "  --seed X                start each point's main worker from X, 0..4294967295\n"
            "                          (default: from the clock)\n"
-           "  --win-rate, --first-to  accepted as for simulate; each point sets its own\n"
-           "  --help                  show this text\n"
+           "  --win-rate, --first-to  accepted as for simulate; each point sets its own\n";
+    WriteFormatHelp(out);
+    out << "  --help                  show this text\n"
            "Ctrl+C aborts the running point and ends the sweep after it; a second Ctrl+C ends\n"
-           "at once.\n"
-           "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
+           "at once.\n";
+    WriteExitStatusHelp(out);
+}
+
+JsonDocument SweepInputsJson(const JobSnapshot& s, const CWorkData& job) {
+    JsonDocument inputs = SetInputsJson(s, job);
+    inputs.erase("win_rate");
+    inputs.erase("first_to");
+    inputs["from"] = s.sweepFrom;
+    inputs["to"] = s.sweepTo;
+    inputs["step"] = s.sweepStep;
+    inputs["first_to_list"] = JsonText(s.firstToList);
+    return inputs;
 }
 
 bool ReadSweepOptions(CCliValueReader& reader, JobSnapshot& s) {
@@ -65,10 +80,27 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     // The results outlive the job record, whose end waits for the workers that merge into them.
     SetSimResults results;
+    LastRunResults record;
     CWorkData job;
+    job.lastRun = &record;
     CCliValueReader reader(arguments, err);
-    if (!ReadSweepOptions(reader, snapshot) || !ReadSeedOption(reader, job)) {
+    OutputFormat format = OutputFormat::Text;
+    if (!ReadSweepOptions(reader, snapshot) || !ReadSeedOption(reader, job) ||
+        !ReadOutputFormat(reader, format)) {
         return RefuseCommandLine(usage, err);
     }
-    return RunJobToEnd(job, snapshot, SweepWorkers(results), out);
+    // The job record's values change from point to point; the inputs are those given.
+    const JsonBuilder document = [&, given = snapshot](int status) {
+        JsonDocument doc = JsonHead("sweep", status, job.failures);
+        doc["engine"] = RunningEngineName();
+        doc["seed"] = FixedSeedJson(job);
+        doc["inputs"] = SweepInputsJson(given, job);
+        JsonDocument points = JsonDocument::array();
+        for (const SetRunCounts& point : record.sweepPoints) {
+            points.push_back(SetReportJson(point));
+        }
+        doc["points"] = points;
+        return doc;
+    };
+    return RunFormattedJob(job, snapshot, SweepWorkers(results), format, out, err, document);
 }

@@ -4,11 +4,13 @@
 #include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
 #include "cli/CurrentFolder.h"
+#include "cli/FormattedJobRun.h"
 #include "jobs/CWorkData.h"
 #include "platform/FileNames.h"
 #include "platform/Utf8.h"
 #include "simulation/InputClamp.h"
 #include "tally/CModalMessage.h"
+#include "tally/TallyRecord.h"
 #include "tally/TallyThreadProc.h"
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 const std::vector<CliOption> kTallyOptions = {
     {"--subfolders", false}, {"--output-folder"}, {"--beside", false}, {"--name"},
     {"--overwrite", false},  {"--min-games"},     {"--upper"},         {"--lower"},
-    {"--help", false},
+    kFormatOption,           {"--help", false},
 };
 
 const std::vector<std::string> kFieldWords = {"1p", "2p", "either"};
@@ -33,10 +35,13 @@ void WriteUsage(std::ostream& out) {
            "  --upper 1p|2p|either:PATTERN   upper player-name filter (off)\n"
            "  --lower 1p|2p|either:PATTERN   lower player-name filter (off)\n"
            "                          PATTERN is a regular expression matched against the whole\n"
-           "                          name, e.g. 1p:SOLBA|VENTE\n"
-           "  --help                  show this text\n"
+           "                          name, e.g. 1p:SOLBA|VENTE\n";
+    WriteFormatHelp(out);
+    out << "  --help                  show this text\n"
            "Ctrl+C aborts the run; a second Ctrl+C ends at once.\n"
-           "Exit status: 0 finished, 1 aborted, 2 bad command line.\n";
+           "A tally fails (status 3) when the folder holds no replay, no replay passes the\n"
+           "conditions or can be read, a pattern does not compile, or the sheet is not saved.\n";
+    WriteExitStatusHelp(out);
 }
 
 // The message box of the window, as a message on the error stream.
@@ -113,6 +118,41 @@ bool ReadTallyOptions(CCliValueReader& reader, JobSnapshot& s) {
            ReadFilter(reader, "--lower", s.lowerFilterEnabled, s.lowerFilterField, s.lowerPattern);
 }
 
+JsonDocument FilterJson(int enabled, int field, const std::u16string& pattern) {
+    if (!enabled) {
+        return nullptr;
+    }
+    return JsonDocument{{"field", kFieldWords[static_cast<size_t>(field)]},
+                        {"pattern", JsonText(pattern)}};
+}
+
+JsonDocument TallyInputsJson(const JobSnapshot& s) {
+    return JsonDocument{
+        {"folder", JsonText(s.tallyFolder)},
+        {"subfolders", s.includeSubfolders != 0},
+        {"output_folder", JsonText(s.outputBesideReplays ? s.tallyFolder : s.tallyOutputFolder)},
+        {"beside", s.outputBesideReplays != 0},
+        {"name", JsonText(s.tallyOutputName)},
+        {"overwrite", s.overwrite != 0},
+        {"min_games", s.minGames},
+        {"upper", FilterJson(s.upperFilterEnabled, s.upperFilterField, s.upperPattern)},
+        {"lower", FilterJson(s.lowerFilterEnabled, s.lowerFilterField, s.lowerPattern)},
+    };
+}
+
+JsonDocument TallyReportJson(const TallyRecord& record) {
+    const CTallyCount& counts = record.counts;
+    return JsonDocument{
+        {"files_found", record.filesFound},
+        {"rows", counts.accepted},
+        {"too_few_games", counts.tooShort},
+        {"skipped_by_upper", counts.skippedUpper},
+        {"skipped_by_lower", counts.skippedLower},
+        {"unreadable", counts.unreadable},
+        {"sheet", record.sheetPath.empty() ? JsonDocument(nullptr) : JsonText(record.sheetPath)},
+    };
+}
+
 } // namespace
 
 int RunTallyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -124,10 +164,19 @@ int RunTallyCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     JobSnapshot snapshot;
     CCliValueReader reader(arguments, err);
-    if (!ReadTallyOptions(reader, snapshot)) {
+    OutputFormat format = OutputFormat::Text;
+    if (!ReadTallyOptions(reader, snapshot) || !ReadOutputFormat(reader, format)) {
         return RefuseCommandLine(WriteUsage, err);
     }
     CStreamMessage messages(err);
+    TallyRecord record;
     CWorkData job;
-    return RunJobToEnd(job, snapshot, TallyJobWorkers(&messages), out);
+    job.tallyRecord = &record;
+    const JsonBuilder document = [&](int status) {
+        JsonDocument doc = JsonHead("tally", status, job.failures);
+        doc["inputs"] = TallyInputsJson(job.values);
+        doc["report"] = TallyReportJson(record);
+        return doc;
+    };
+    return RunFormattedJob(job, snapshot, TallyJobWorkers(&messages), format, out, err, document);
 }

@@ -1,6 +1,8 @@
 // quorvane-cli: the jobs of the workbench from a terminal. Each command is a function over its
 // arguments and output streams; this table is all that main knows of them.
+#include "QuorvaneVersion.h"
 #include "cli/ChallengeCommand.h"
+#include "cli/CliExitStatus.h"
 #include "cli/ExactCommand.h"
 #include "cli/RecordCommand.h"
 #include "cli/SimulateCommand.h"
@@ -29,6 +31,7 @@ const Command kCommands[] = {
 
 void WriteCommandList(std::ostream& out) {
     out << "usage: quorvane-cli COMMAND [options]   (COMMAND --help for its options)\n"
+           "       quorvane-cli --version\n"
            "commands:";
     for (const Command& command : kCommands) {
         out << " " << command.name;
@@ -36,16 +39,27 @@ void WriteCommandList(std::ostream& out) {
     out << "\n";
 }
 
+void WriteHelp(std::ostream& out) {
+    WriteCommandList(out);
+    out << "Each command takes --format json: one JSON document of its report on standard\n"
+           "output, the log on standard error.\n";
+    WriteExitStatusHelp(out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         WriteCommandList(std::cerr);
-        return 2;
+        return kExitBadCommandLine;
     }
     if (std::strcmp(argv[1], "--help") == 0) {
-        WriteCommandList(std::cout);
-        return 0;
+        WriteHelp(std::cout);
+        return kExitFinished;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "quorvane-cli " << kQuorvaneVersion << "\n";
+        return kExitFinished;
     }
     for (const Command& command : kCommands) {
         if (std::strcmp(argv[1], command.name) == 0) {
@@ -55,5 +69,5 @@ int main(int argc, char** argv) {
     }
     std::cerr << "unknown command: " << argv[1] << "\n";
     WriteCommandList(std::cerr);
-    return 2;
+    return kExitBadCommandLine;
 }

@@ -9,8 +9,10 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 struct LastRunResults;
+struct TallyRecord;
 
 class CWorkData {
 public:
@@ -41,8 +43,13 @@ public:
     bool hasFixedSeed = false;
     uint32_t fixedSeed = 0;
     CClock* clock = &SystemClock();
+    // The errors the last job ended with, one per line (see JobFailure.h); empty when it
+    // finished without one. Cleared when a job starts.
+    std::u16string failures;
     // Where finished simulations leave their counts for the window; none keeps nothing.
     LastRunResults* lastRun = nullptr;
+    // Where a tally leaves its counts; none keeps nothing.
+    TallyRecord* tallyRecord = nullptr;
 
     // The worker threads of this record's jobs.
     CWorkerPool workers;

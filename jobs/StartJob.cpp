@@ -12,6 +12,7 @@ void TakeSnapshot(CWorkData& job, const JobSnapshot& snapshot, CLogPane* logPane
     job.values = snapshot;
     job.logPane = logPane;
     job.abortRequested.store(0);
+    job.failures.clear();
     job.threadCount = snapshot.multiThread ? std::clamp(snapshot.threads, 1, kMaxWorkerThreads) : 1;
 }
 

@@ -1,10 +1,16 @@
 #include "platform/AppFolder.h"
 
+#include "platform/UserFolder.h"
+
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+// Names whose presence beside the executable keeps the program folder there.
+const char* const kPortableMarkers[] = {"portable", "quorvane.ini"};
 
 std::string ReadExecutablePath() {
     std::vector<char> buffer(4096);
@@ -20,20 +26,49 @@ std::string ReadExecutablePath() {
     }
 }
 
-std::string WithTrailingSlash(std::string folder) {
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+std::string EnvironmentText(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
 }
 
 } // namespace
 
-std::string GetProgramFolder() {
-    const char* home = std::getenv("QUORVANE_HOME");
-    if (home != nullptr && *home != '\0') {
-        return WithTrailingSlash(home);
+ProgramFolderKind ChooseProgramFolderKind(const std::string& homeOverride,
+                                          const std::string& executableFolder) {
+    if (!homeOverride.empty()) {
+        return ProgramFolderKind::Override;
     }
+    for (const char* marker : kPortableMarkers) {
+        if (Exists(executableFolder + marker)) {
+            return ProgramFolderKind::Portable;
+        }
+    }
+    return ProgramFolderKind::PerUser;
+}
+
+std::string GetProgramFolder() {
+    const std::string homeOverride = EnvironmentText("QUORVANE_HOME");
+    const std::string executableFolder = GetExecutableFolder();
+    switch (ChooseProgramFolderKind(homeOverride, executableFolder)) {
+    case ProgramFolderKind::Override:
+        return WithTrailingSlash(homeOverride);
+    case ProgramFolderKind::Portable:
+        return executableFolder;
+    case ProgramFolderKind::PerUser:
+        break;
+    }
+    const std::string folder =
+        UserConfigFolder(EnvironmentText("XDG_CONFIG_HOME"), EnvironmentText("HOME"));
+    MakePrivateFolderChain(folder);
+    return folder;
+}
+
+std::string GetExecutableFolder() {
     std::string path = ReadExecutablePath();
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string("/") : path.substr(0, slash + 1);

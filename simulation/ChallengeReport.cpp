@@ -25,29 +25,17 @@ void AppendHeader(const ChallengeReportInputs& in, CCharW& out) {
     out.Append(u"先）\r\n");
 }
 
-// One line for each week in which the truncated share of worlds won so far
-// changes. The share only changes in weeks that had a win, so walking those
-// weeks gives every line.
 void AppendWeeklyLines(const ChallengerResults& results, uint64_t worlds, CCharW& out) {
-    uint64_t wonSoFar = 0;
-    uint64_t previousPercent = 0;
-    bool opened = false;
-    for (const auto& [week, wins] : results.WinsByWeek()) {
-        wonSoFar += wins;
-        const uint64_t percent = wonSoFar * 100 / worlds;
-        if (percent == previousPercent) {
-            continue;
-        }
-        if (!opened) {
-            out.Append(u"｜\r\n");
-            opened = true;
-        }
+    const std::vector<WeekPercent> lines = WeeklyPercentLines(results, worlds);
+    if (!lines.empty()) {
+        out.Append(u"｜\r\n");
+    }
+    for (const WeekPercent& line : lines) {
         out.Append(u"｜");
-        out.AppendInt(week);
+        out.AppendInt(line.week);
         out.Append(u"週間で、");
-        out.AppendUInt64(percent);
+        out.AppendUInt64(line.percent);
         out.Append(u"％のルペリさんがアイドルデビューしています\r\n");
-        previousPercent = percent;
     }
 }
 
@@ -93,8 +81,7 @@ void AppendWinningChallenges(const ChallengerResults& results, int32_t challenge
     const int64_t average = results.AverageWinningChallenge();
     AppendWinLine(u"├最短の勝利：", results.MinWinningChallenge(), results.FirstWinWeek(), out);
     AppendWinLine(u"├最長の勝利：", results.MaxWinningChallenge(), results.LastWinWeek(), out);
-    AppendWinLine(u"├勝利時平均：", average, (average + challengesPerWeek - 1) / challengesPerWeek,
-                  out);
+    AppendWinLine(u"├勝利時平均：", average, WeekOfChallenge(average, challengesPerWeek), out);
     out.Append(u"｜\r\n");
 }
 
@@ -125,6 +112,26 @@ void AppendTotals(const ChallengerResults& results, CCharW& out) {
 }
 
 } // namespace
+
+// The share only changes in weeks that had a win, so walking those weeks gives every line.
+std::vector<WeekPercent> WeeklyPercentLines(const ChallengerResults& results, uint64_t worlds) {
+    std::vector<WeekPercent> lines;
+    uint64_t wonSoFar = 0;
+    uint64_t previousPercent = 0;
+    for (const auto& [week, wins] : results.WinsByWeek()) {
+        wonSoFar += wins;
+        const uint64_t percent = wonSoFar * 100 / worlds;
+        if (percent != previousPercent) {
+            lines.push_back({week, percent});
+            previousPercent = percent;
+        }
+    }
+    return lines;
+}
+
+int64_t WeekOfChallenge(int64_t challenge, int32_t challengesPerWeek) {
+    return (challenge + challengesPerWeek - 1) / challengesPerWeek;
+}
 
 void BuildChallengeReport(const ChallengerResults& results, const ChallengeReportInputs& inputs,
                           CCharW& report) {

@@ -4,6 +4,7 @@
 #include "jobs/AppendLog.h"
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
+#include "jobs/JobFailure.h"
 #include "jobs/JobMessages.h"
 #include "jobs/WaitForOthers.h"
 #include "simulation/ChallengeReport.h"
@@ -27,21 +28,23 @@ ChallengeReportInputs ReportInputs(const JobSnapshot& values) {
     return inputs;
 }
 
-void Report(CWorkData& job, const ChallengerResults& results) {
+void Report(CWorkData& job, const ChallengerResults& results, uint32_t seed) {
     CCharW report;
     BuildChallengeReport(results, ReportInputs(job.values), report);
+    const int reportEnd = report.GetLength();
     if (job.values.writeResultFile) {
         AppendResultFile(job.values, report);
     }
+    NoteJobFailure(job, std::u16string_view(report.GetText()).substr(reportEnd));
     AppendLog(job.logPane, report.GetText(), BlankLine);
-    KeepChallengerRun(job, results);
+    KeepChallengerRun(job, results, seed);
 }
 
 } // namespace
 
 void RunChallengerMain(CWorkThread& context, ChallengerResults& results) {
     CWorkData& job = context.job;
-    SeedWorkerRandom(context);
+    const uint32_t seed = SeedWorkerRandom(context);
     WriteStartMessage(context);
     const int ok = fast::RunWorldShareLanes(context, results, true);
     if (ok) {
@@ -53,7 +56,7 @@ void RunChallengerMain(CWorkThread& context, ChallengerResults& results) {
     job.workers.AwaitOthers(context);
     WriteFinishMessage(context);
     if (ok) {
-        Report(job, results);
+        Report(job, results, seed);
     }
     results.RemoveAll();
     job.busy.store(0);

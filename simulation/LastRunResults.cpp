@@ -4,6 +4,7 @@
 #include "simulation/ChallengerResults.h"
 #include "simulation/SetSimResults.h"
 
+#include <algorithm>
 #include <iterator>
 #include <mutex>
 #include <utility>
@@ -12,7 +13,11 @@ namespace {
 
 constexpr int kWeeklyPoints = 200;
 
-SetRunCounts CountsOf(const SetSimResults& r) {
+StreakSummary SummaryOf(const ValueStats& list) {
+    return StreakSummary{list.max, list.Average()};
+}
+
+SetRunCounts CountsOf(const SetSimResults& r, uint32_t seed) {
     SetRunCounts counts;
     counts.winRate = r.winRate;
     counts.firstTo = r.firstTo;
@@ -24,10 +29,17 @@ SetRunCounts CountsOf(const SetSimResults& r) {
     counts.matchesLost = r.lists[ValueMatchesLost].sum;
     counts.sweepsWon = r.lists[ValueSweepsWon].sum;
     counts.sweepsLost = r.lists[ValueSweepsLost].sum;
+    counts.matchesPerSet = r.matchesPerSet;
+    counts.sets = r.sets;
+    counts.seed = seed;
+    counts.gameWinStreak = SummaryOf(r.lists[ValueLongestGameWinStreak]);
+    counts.gameLossStreak = SummaryOf(r.lists[ValueLongestGameLossStreak]);
+    counts.matchWinStreak = SummaryOf(r.lists[ValueLongestMatchWinStreak]);
+    counts.matchLossStreak = SummaryOf(r.lists[ValueLongestMatchLossStreak]);
     return counts;
 }
 
-ChallengerRunCounts CountsOf(const ChallengerResults& r, const JobSnapshot& values) {
+ChallengerRunCounts CountsOf(const ChallengerResults& r, const JobSnapshot& values, uint32_t seed) {
     ChallengerRunCounts counts;
     counts.winRate = values.winRate;
     counts.firstTo = values.firstTo;
@@ -38,6 +50,18 @@ ChallengerRunCounts CountsOf(const ChallengerResults& r, const JobSnapshot& valu
     counts.challengesMade = r.ChallengesMade();
     counts.challengesLost = r.ChallengesLost();
     counts.weekly = WeeklyShares(r.WinsByWeek(), values.weeks, kWeeklyPoints);
+    counts.worldsAsked = values.parallelWorlds;
+    counts.name = values.challengerName;
+    counts.seed = seed;
+    counts.gamesWon = r.GamesWon();
+    counts.gamesLost = r.GamesLost();
+    counts.firstWinWeek = r.FirstWinWeek();
+    counts.lastWinWeek = r.LastWinWeek();
+    counts.minWinningChallenge = r.MinWinningChallenge();
+    counts.maxWinningChallenge = r.MaxWinningChallenge();
+    counts.averageWinningChallenge = r.AverageWinningChallenge();
+    counts.weeklyLines =
+        WeeklyPercentLines(r, static_cast<uint64_t>(std::max(values.parallelWorlds, 1)));
     return counts;
 }
 
@@ -70,11 +94,11 @@ std::vector<WeekShare> WeeklyShares(const std::map<int32_t, uint64_t>& winsByWee
     return shares;
 }
 
-void KeepSetRun(CWorkData& job, const SetSimResults& results) {
+void KeepSetRun(CWorkData& job, const SetSimResults& results, uint32_t seed) {
     if (!job.lastRun) {
         return;
     }
-    const SetRunCounts counts = CountsOf(results);
+    const SetRunCounts counts = CountsOf(results, seed);
     std::lock_guard lock(job.jobLock);
     if (job.pointRunning.load()) {
         job.lastRun->sweepPoints.push_back(counts);
@@ -83,11 +107,11 @@ void KeepSetRun(CWorkData& job, const SetSimResults& results) {
     }
 }
 
-void KeepChallengerRun(CWorkData& job, const ChallengerResults& results) {
+void KeepChallengerRun(CWorkData& job, const ChallengerResults& results, uint32_t seed) {
     if (!job.lastRun) {
         return;
     }
-    ChallengerRunCounts counts = CountsOf(results, job.values);
+    ChallengerRunCounts counts = CountsOf(results, job.values, seed);
     std::lock_guard lock(job.jobLock);
     job.lastRun->challengerRun = std::move(counts);
 }

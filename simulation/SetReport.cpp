@@ -8,10 +8,6 @@
 
 namespace {
 
-double Rate(uint64_t part, uint64_t whole) {
-    return whole == 0 ? 0.0 : static_cast<double>(part) * 100 / static_cast<double>(whole);
-}
-
 // A maximum: -1 for an empty list; streaks of more than 2^31 games still print whole.
 void AppendMaximum(CCharW& out, int64_t value) {
     if (value <= INT_MAX) {
@@ -54,7 +50,7 @@ void AppendGamesAndMatches(const SetSimResults& r, CCharW& out) {
     out.Append(u"勝");
     out.AppendUInt64(lost);
     out.Append(u"敗／1本ごとの勝率：");
-    out.AppendDouble(Rate(won, won + lost));
+    out.AppendDouble(ReportRate(won, won + lost));
     out.Append(u"％\r\n");
 
     uint64_t matchesWon = r.lists[ValueMatchesWon].sum;
@@ -72,7 +68,7 @@ void AppendGamesAndMatches(const SetSimResults& r, CCharW& out) {
         out.Append(u"本先取）");
     }
     out.Append(u"ごとの勝率：");
-    out.AppendDouble(Rate(matchesWon, matchesWon + matchesLost));
+    out.AppendDouble(ReportRate(matchesWon, matchesWon + matchesLost));
     out.Append(u"％\r\n");
 }
 
@@ -87,13 +83,13 @@ void AppendSweeps(const SetSimResults& r, CCharW& out) {
     out.Append(u"タテした試合：");
     out.AppendUInt64(r.lists[ValueSweepsWon].sum);
     out.Append(u"（タテ勝ち率：");
-    out.AppendDouble(Rate(r.lists[ValueSweepsWon].sum, matches));
+    out.AppendDouble(ReportRate(r.lists[ValueSweepsWon].sum, matches));
     out.Append(u"％）\r\n├");
     out.AppendInt(r.handicapMode == 1 ? r.firstTo - h : r.firstTo);
     out.Append(u"タテされた試合：");
     out.AppendUInt64(r.lists[ValueSweepsLost].sum);
     out.Append(u"（タテ負け率：");
-    out.AppendDouble(Rate(r.lists[ValueSweepsLost].sum, matches));
+    out.AppendDouble(ReportRate(r.lists[ValueSweepsLost].sum, matches));
     out.Append(u"％）\r\n");
 }
 
@@ -116,6 +112,10 @@ void AppendStreakPair(const ValueStats& wins, const ValueStats& losses, const ch
 }
 
 } // namespace
+
+double ReportRate(uint64_t part, uint64_t whole) {
+    return whole == 0 ? 0.0 : static_cast<double>(part) * 100 / static_cast<double>(whole);
+}
 
 void BuildSetReport(const SetSimResults& r, CCharW& out) {
     out.SetText(u"");

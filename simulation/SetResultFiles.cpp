@@ -8,6 +8,14 @@
 
 namespace {
 
+void AppendWriteFailure(const CCharW& path, CCharW& report) {
+    if (report.EndsWith(u"\r\n") != 0) {
+        report.Append(u"\r\n");
+    }
+    report.Append(path);
+    report.Append(kWriteFailedMessage);
+}
+
 void SaveDetailFile(const JobSnapshot& values, SetSimResults& results, CCharW& report) {
     CCharW path;
     if (BuildOutputPath(values.outputFolder.c_str(), values.detailFileName.c_str(), report, path) !=
@@ -15,7 +23,9 @@ void SaveDetailFile(const JobSnapshot& values, SetSimResults& results, CCharW& r
         return;
     }
     results.detailLines.Add(report.GetText());
-    SaveLines(results.detailLines, path, CollisionPolicy::Number);
+    if (SaveLines(results.detailLines, path, CollisionPolicy::Number) != 0) {
+        AppendWriteFailure(path, report);
+    }
 }
 
 } // namespace
@@ -26,9 +36,10 @@ void AppendResultFile(const JobSnapshot& values, CCharW& report) {
         0) {
         return;
     }
-    // Write failures are not reported; the report still reaches the log.
-    if (AppendText(report, path.GetText()) == 1) {
-        AppendText(CCharW(u"\r\n\r\n"), path.GetText());
+    // A failed append is cut back by AppendText, so the file keeps only whole reports.
+    if (AppendText(report, path.GetText()) != 1 ||
+        AppendText(CCharW(u"\r\n\r\n"), path.GetText()) != 1) {
+        AppendWriteFailure(path, report);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "jobs/AppendLog.h"
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
+#include "jobs/JobFailure.h"
 #include "jobs/JobMessages.h"
 #include "jobs/WaitForOthers.h"
 #include "simulation/LastRunResults.h"
@@ -34,13 +35,15 @@ void StoreReportParameters(const JobSnapshot& values, SetSimResults& results) {
     results.handicapAmount = LimitHandicap(values.handicapAmount, values.firstTo);
 }
 
-void Report(CWorkData& job, SetSimResults& results) {
+void Report(CWorkData& job, SetSimResults& results, uint32_t seed) {
     StoreReportParameters(job.values, results);
     CCharW report;
     BuildSetReport(results, report);
+    const int reportEnd = report.GetLength();
     WriteResultFiles(job.values, results, report);
+    NoteJobFailure(job, std::u16string_view(report.GetText()).substr(reportEnd));
     AppendLog(job.logPane, report.GetText(), BlankLine);
-    KeepSetRun(job, results);
+    KeepSetRun(job, results, seed);
 }
 
 // Runs what may run out of memory (a long detail run keeps gigabytes of lines); running out stops
@@ -70,7 +73,7 @@ void EndJob(CWorkData& job) {
 
 void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
     CWorkData& job = context.job;
-    SeedWorkerRandom(context);
+    const uint32_t seed = SeedWorkerRandom(context);
     WriteStartMessage(context);
     int ok = StopWhenMemoryRunsOut(job, results,
                                    [&] { return fast::RunSetShareLanes(context, results, true); });
@@ -82,7 +85,7 @@ void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
     WriteFinishMessage(context);
     if (ok && !results.outOfMemory.load()) {
         StopWhenMemoryRunsOut(job, results, [&] {
-            Report(job, results);
+            Report(job, results, seed);
             return 1;
         });
     }
@@ -90,6 +93,7 @@ void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
     results.Clear(); // first, so that the message has memory again
     if (memoryRanOut) {
         AppendLog(job.logPane, kOutOfMemoryMessage, NewLine);
+        NoteJobFailure(job, kOutOfMemoryMessage);
     }
     EndJob(job);
 }

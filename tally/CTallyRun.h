@@ -33,6 +33,8 @@ public:
     // Non-zero while the log's last line is a progress line that the next message replaces.
     int progress = 0;
     CTallyCount counts;
+    // The sheet saved; empty until then.
+    CCharW sheetPath;
     // The replay in hand and the message of its failed read, reused from file to file rather than
     // allocated anew for each of tens of thousands of replays.
     CPrdInfo replay;

@@ -52,6 +52,7 @@ int MakeTallyRow(CTallyRun& run, CCharW& path, std::u16string& row) {
             run.unreadable += u"\r\n";
         }
         run.unreadable += message.GetText();
+        ++run.counts.unreadable;
         return -1;
     }
     if (info.player1Games + info.player2Games < run.values.minGames) {

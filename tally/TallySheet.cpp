@@ -44,7 +44,7 @@ void AppendSheetFooter(CCharArrayW& rows, int rowCount, const JobSnapshot& value
 }
 
 int WriteTallySheet(const JobSnapshot& values, CLogPane* pane, const CCharArrayW& rows,
-                    CCharW& errors, int progress) {
+                    CCharW& errors, int progress, CCharW& savedPath) {
     const char16_t* folder = SheetFolder(values);
     if (EnsureFolder(folder) != 0) {
         return Fail(errors, folder, u"の作成に失敗したよー！ ＞∩（＞ヮ＜）q");
@@ -56,6 +56,7 @@ int WriteTallySheet(const JobSnapshot& values, CLogPane* pane, const CCharArrayW
     if (SaveLines(rows, path, policy) != 0) {
         return Fail(errors, path.GetText(), u"の書き込みに失敗したよー！ ＞∩（＞ヮ＜）q");
     }
+    savedPath.SetText(path);
     path.Append(u"を保存したよー！ ＞∩（＞ヮ＜）q");
     AppendLog(pane, path.GetText(), progress > 0 ? ReplaceLine : NewLine);
     return 1;

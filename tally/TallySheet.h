@@ -11,6 +11,7 @@ void AppendSheetFooter(CCharArrayW& rows, int rowCount, const JobSnapshot& value
 
 // Saves the rows as <folder>/<safe name>.csv, numbering the name when it is taken and overwrite is
 // off, and logs the path saved (replacing the progress line when progress is above 0). Returns 1
-// when saved; 0 when not, with errors replaced by the failure message.
+// when saved, with savedPath set to the path written; 0 when not, with errors replaced by the
+// failure message.
 int WriteTallySheet(const JobSnapshot& values, CLogPane* pane, const CCharArrayW& rows,
-                    CCharW& errors, int progress);
+                    CCharW& errors, int progress, CCharW& savedPath);

@@ -4,17 +4,29 @@
 #include "jobs/AppendLog.h"
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
+#include "jobs/JobFailure.h"
 #include "jobs/JobMessages.h"
 #include "tally/CTallyRun.h"
 #include "tally/CollectReplayFiles.h"
 #include "tally/TallyFiles.h"
 #include "tally/TallyMessages.h"
+#include "tally/TallyRecord.h"
 #include "tally/TallySheet.h"
 
 namespace {
 
 constexpr int kAborted = -2;
 constexpr int kPatternError = -3;
+constexpr const char16_t* kPatternFailedMessage =
+    u"正規表現の書き方が当ツールと合わなかったみたいかなー！ ＞∩（＞ヮ＜）q";
+constexpr const char16_t* kNothingToTallyMessage =
+    u"条件に合う録画ファイルが見つからなかったよー！ ＞∩（＞ヮ＜）q";
+
+// A message the tally ends with: in the log, and noted as the job's failure.
+void Fail(CTallyRun& run, const char16_t* message) {
+    AppendLog(run.job.logPane, message, NewLine);
+    NoteJobFailure(run.job, message);
+}
 
 LogMode ReplacingProgress(int progress) {
     return progress != 0 ? ReplaceLine : NewLine;
@@ -41,6 +53,16 @@ void WriteSkipSummary(CTallyRun& run) {
     AppendLog(run.job.logPane, summary.GetText(), mode);
 }
 
+void KeepTallyRecord(const CTallyRun& run) {
+    TallyRecord* record = run.job.tallyRecord;
+    if (record == nullptr) {
+        return;
+    }
+    record->filesFound = run.files.GetCount();
+    record->counts = run.counts;
+    record->sheetPath = run.sheetPath.GetText();
+}
+
 } // namespace
 
 int RunTally(CTallyRun& run) {
@@ -50,7 +72,7 @@ int RunTally(CTallyRun& run) {
         return 0;
     }
     if (collected != 0) {
-        AppendLog(pane, run.errors.GetText(), NewLine);
+        Fail(run, run.errors.GetText());
         return 1;
     }
     WriteFoundLine(run);
@@ -60,19 +82,21 @@ int RunTally(CTallyRun& run) {
         return 0;
     }
     if (tallied == kPatternError) {
-        AppendLog(pane, u"正規表現の書き方が当ツールと合わなかったみたいかなー！ ＞∩（＞ヮ＜）q",
-                  NewLine);
+        Fail(run, kPatternFailedMessage);
         return 1;
     }
     WriteSkipSummary(run);
     if (run.counts.accepted == 0) {
-        AppendLog(pane, u"条件に合う録画ファイルが見つからなかったよー！ ＞∩（＞ヮ＜）q", NewLine);
+        Fail(run, kNothingToTallyMessage);
         return 1;
     }
     AppendSheetFooter(run.rows, run.counts.accepted, run.values);
     run.errors.SetText(run.unreadable.c_str());
-    const int saved = WriteTallySheet(run.values, pane, run.rows, run.errors, run.progress);
-    if (!saved || run.errors.GetText()[0] != 0) {
+    const int saved =
+        WriteTallySheet(run.values, pane, run.rows, run.errors, run.progress, run.sheetPath);
+    if (!saved) {
+        Fail(run, run.errors.GetText());
+    } else if (run.errors.GetText()[0] != 0) {
         AppendLog(pane, run.errors.GetText(), NewLine);
     }
     return 1;
@@ -85,6 +109,7 @@ void TallyThreadProc(CWorkThread& context, CModalMessage* messages) {
     {
         CTallyRun run(job, messages);
         finished = RunTally(run);
+        KeepTallyRecord(run);
     }
     if (finished) {
         WriteFinishMessage(context);

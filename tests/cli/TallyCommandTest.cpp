@@ -1,5 +1,7 @@
 #include "cli/TallyCommand.h"
 
+#include "support/ReplayFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,22 +24,6 @@ CommandRun Tally(const std::vector<std::string>& args) {
     std::ostringstream err;
     int status = RunTallyCommand(args, out, err);
     return CommandRun{status, out.str(), err.str()};
-}
-
-// A replay head: magic, date 20yy-01-02 03:04:05, games and two ASCII names.
-void WriteReplay(const fs::path& path, int year, int games1, int games2, const std::string& name1,
-                 const std::string& name2) {
-    std::string bytes(112, '\0');
-    bytes[0] = 'S';
-    bytes[1] = 'P';
-    const char date[6] = {static_cast<char>(year), 1, 2, 3, 4, 5};
-    bytes.replace(8, 6, date, 6);
-    bytes[16] = static_cast<char>(games1);
-    bytes[18] = static_cast<char>(games2);
-    bytes.replace(80, name1.size(), name1);
-    bytes.replace(96, name2.size(), name2);
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // The output with the elapsed time of the finish line left out: it comes from the real clock.
@@ -114,11 +100,12 @@ TEST_F(TallyCommandTest, TalliesATreeIntoTheSheetAndNumbersASecondOne) {
     EXPECT_EQ(ReadBytes(root / "week(1).csv"), ReadBytes(root / "week.csv"));
 }
 
-TEST_F(TallyCommandTest, ABadPatternIsShownOnTheErrorStream) {
+TEST_F(TallyCommandTest, ABadPatternIsShownOnTheErrorStreamAndFails) {
     CommandRun run = Tally(
         {(root / "replays").string(), "--beside", "--min-games", "1", "--upper", "either:(AB"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "正規表現の処理に失敗しました\n(AB\n() の対応が怪しいです\n");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "正規表現の処理に失敗しました\n(AB\n() の対応が怪しいです\n"
+                       "正規表現の書き方が当ツールと合わなかったみたいかなー！ ＞∩（＞ヮ＜）q\n");
     EXPECT_NE(run.out.find("正規表現の書き方が当ツールと合わなかったみたいかなー！"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(root / "replays/Marel.csv"));

@@ -52,17 +52,18 @@ TEST_F(PathsTest, ProgramFolderComesFromTheHomeVariableWithASlash) {
     EXPECT_EQ(std::u16string(folder.GetText()), u"/some/where/");
 }
 
-TEST_F(PathsTest, ProgramFolderWithoutOverrideIsTheExecutablesFolder) {
+TEST_F(PathsTest, ProgramFolderWithoutOverrideIsThePerUserFolder) {
     unsetenv("QUORVANE_HOME");
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = savedConfig ? savedConfig : "";
+    setenv("XDG_CONFIG_HOME", U8(Path16("config").c_str()).c_str(), 1);
     CCharW folder;
     GetAppFolder(folder);
-    std::u16string text = folder.GetText();
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.front(), u'/');
-    EXPECT_EQ(text.back(), u'/');
+    EXPECT_EQ(std::u16string(folder.GetText()), Path16("config/quorvane/"));
     CCharW ini;
     GetIniPath(ini);
-    EXPECT_EQ(std::u16string(ini.GetText()), text + u"PathsTest.ini");
+    EXPECT_EQ(std::u16string(ini.GetText()), Path16("config/quorvane/PathsTest.ini"));
+    savedConfig ? setenv("XDG_CONFIG_HOME", config.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(PathsTest, IniPathIsTheProgramNameWithIniInTheProgramFolder) {
