@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kRecordExitFailed = 3;
-
 const std::vector<CliOption> kRecordOptions = {
     {"--me"},       {"--subfolders", false}, {"--from"},   {"--to"},          {"--min-games"},
     {"--opponent"}, {"--first-to"},          {"--format"}, {"--help", false},
@@ -145,13 +143,13 @@ int RunRecordCommand(const std::vector<std::string>& args, std::ostream& out, st
     RecordOutcome outcome;
     CWorkData job;
     const int status = RunJobToEnd(job, values, RecordJobWorkers(request, outcome, &messages),
-                                   format == kText ? out : err);
+                                   format == kText ? out : err, err);
     err << messages.kept;
     if (status != kExitFinished) {
         return status;
     }
     if (outcome.failed || !outcome.tableReady) {
-        return kRecordExitFailed;
+        return kExitFailed;
     }
     WriteTable(format, values, request, outcome, out);
     return kExitFinished;

@@ -2,6 +2,7 @@
 
 #include "foundation/CCharW.h"
 #include "jobs/AppendLog.h"
+#include "jobs/JobFailure.h"
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
 #include "jobs/JobMessages.h"
@@ -67,6 +68,7 @@ int ScanWithRecovery(CTallyRun& listing, const RecordRequest& request, RecordOut
 
 int Fail(const CTallyRun& listing, RecordOutcome& outcome, const char16_t* message) {
     AppendLog(listing.job.logPane, message, NewLine);
+    NoteJobFailure(listing.job, message);
     outcome.failed = true;
     return 1;
 }
