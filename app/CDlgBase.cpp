@@ -6,6 +6,7 @@
 #include "app/CDlgWC.h"
 #include "app/CTabSP.h"
 #include "app/DialogUnits.h"
+#include "app/EventWait.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,7 +24,7 @@ constexpr int kPositionSaveDelayMs = 200;
 
 CDlgBase::CDlgBase()
     : trayIcon(
-          AppIcon(), [this] { tray.BringBack(); }, [this] { close(); }),
+          AppIcon(), [this] { tray.BringBack(); }, [this] { EndProgram(); }),
       tray(*this, trayIcon, [this] { return IsBusy(); }) {
     setWindowTitle(QStringLiteral("Quorvane ver1.10"));
     setWindowIcon(AppIcon());
@@ -61,7 +62,7 @@ void CDlgBase::CreatePages(const DialogUnits& units) {
 
 void CDlgBase::SetUpTimers() {
     jobEndPoll.setInterval(kJobEndPollMs);
-    connect(&jobEndPoll, &QTimer::timeout, this, [this] { CloseWhenJobEnded(); });
+    connect(&jobEndPoll, &QTimer::timeout, this, [this] { EndWhenJobEnded(); });
     jobEndWatch.setInterval(kJobEndPollMs);
     connect(&jobEndWatch, &QTimer::timeout, this, [this] { PassOnJobEnd(); });
     positionSave.setSingleShot(true);
@@ -72,18 +73,17 @@ void CDlgBase::SetUpTimers() {
 
 CDlgBase::~CDlgBase() {
     qApp->removeEventFilter(this);
-    WaitForJobEndPumpingEvents();
+    WaitForJobEndServingWorkers();
     SaveOnClose();
 }
 
-void CDlgBase::WaitForJobEndPumpingEvents() {
-    // Destroyed without a close (the close waits by itself): the workers still need this thread
+void CDlgBase::WaitForJobEndServingWorkers() {
+    // Destroyed without an end (the end waits by itself): the workers still need this thread
     // for their log appends until the job has ended.
     if (!IsBusy())
         return;
     RequestAbort();
-    while (IsBusy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kJobEndPollMs);
+    WaitUntil([this] { return !IsBusy(); }, kJobEndPollMs);
 }
 
 void CDlgBase::SelectTab(int index) {
@@ -141,14 +141,31 @@ void CDlgBase::moveEvent(QMoveEvent* event) {
 
 void CDlgBase::closeEvent(QCloseEvent* event) {
     if (IsBusy()) {
-        // Workers may be waiting for this thread in a log append: never wait for them here.
-        RequestAbort();
-        jobEndPoll.start();
+        PutOffEndUntilJobEnded();
         event->ignore();
         return;
     }
-    SaveOnClose();
     event->accept();
+    EndProgram();
+}
+
+void CDlgBase::EndProgram() {
+    if (IsBusy()) {
+        PutOffEndUntilJobEnded();
+        return;
+    }
+    SaveOnClose();
+    hide();
+    // The program ends here and not when its last window goes: a hidden window never "closes",
+    // and a message box closed while the window is in the tray must not end it.
+    if (endHandler)
+        endHandler();
+}
+
+void CDlgBase::PutOffEndUntilJobEnded() {
+    // Workers may be waiting for this thread in a log append: never wait for them here.
+    RequestAbort();
+    jobEndPoll.start();
 }
 
 void CDlgBase::changeEvent(QEvent* event) {
@@ -166,11 +183,11 @@ void CDlgBase::changeEvent(QEvent* event) {
         tray.OnRestored();
 }
 
-void CDlgBase::CloseWhenJobEnded() {
+void CDlgBase::EndWhenJobEnded() {
     if (IsBusy())
         return;
     jobEndPoll.stop();
-    close();
+    EndProgram();
 }
 
 void CDlgBase::SaveOnClose() {
@@ -198,12 +215,11 @@ bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
     // isAncestorOf also holds for the widget itself; other windows (popups, dialogs) keep keys.
     if (!widget || !isAncestorOf(widget))
         return false;
-    QWidget* firstTarget = lastKeyTarget;
-    if (&key == lastKey && firstTarget && widget != firstTarget &&
-        widget->isAncestorOf(firstTarget))
+    // A press goes first to what has focus, then up the parents that ignore it, and a combo box
+    // passes it on to its edit part: it is handled once, where it was aimed.
+    QWidget* focus = QApplication::focusWidget();
+    if (widget != (focus ? focus : this))
         return false;
-    lastKey = &key;
-    lastKeyTarget = widget;
     if (key.key() == Qt::Key_Escape)
         return true;
     bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget) ||
