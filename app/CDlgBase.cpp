@@ -215,10 +215,10 @@ bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
     // isAncestorOf also holds for the widget itself; other windows (popups, dialogs) keep keys.
     if (!widget || !isAncestorOf(widget))
         return false;
-    // A press goes first to what has focus, then up the parents that ignore it, and a combo box
-    // passes it on to its edit part: it is handled once, where it was aimed.
-    QWidget* focus = QApplication::focusWidget();
-    if (widget != (focus ? focus : this))
+    // A press goes first to what has focus, then up the parents that ignore it: it is handled
+    // once, where it was aimed, and never again on its way up.
+    QWidget* focus = focusWidget();
+    if (focus && widget != focus && widget->isAncestorOf(focus))
         return false;
     if (key.key() == Qt::Key_Escape)
         return true;

@@ -18,8 +18,7 @@ std::u16string ProgramIniPath() {
 
 CFileINI::CFileINI() : CFileINI(ProgramIniPath()) {}
 
-CFileINI::CFileINI(const std::u16string& path)
-    : path(path), store(std::make_unique<CIniStore>()) {}
+CFileINI::CFileINI(const std::u16string& path) : path(path), store(std::make_unique<CIniStore>()) {}
 
 CFileINI::~CFileINI() = default;
 

@@ -21,9 +21,11 @@ public:
         copyDataObserver = std::move(handler);
     }
 
-private:
+    // Shows the main window and runs the application until the window ends the program; the
+    // exit status.
     int RunMainWindow(QApplication& app);
 
+private:
     QWidget* mainWindow = nullptr;
     RunningCopyServer::CopyDataHandler copyDataObserver;
 };

@@ -24,13 +24,13 @@ struct TextCase {
 const QString kMultiLine = QStringLiteral("5, 10\r\n  20 ");
 
 QString ControlText(const QWidget& page, int id) {
-    if (auto* edit = Control<QLineEdit>(page, id))
+    if (auto* edit = FindControlOfKind<QLineEdit>(page, id))
         return edit->text();
     return Control<QComboBox>(page, id)->currentText();
 }
 
 void SetControlText(const QWidget& page, int id, const QString& text) {
-    if (auto* edit = Control<QLineEdit>(page, id))
+    if (auto* edit = FindControlOfKind<QLineEdit>(page, id))
         edit->setText(text);
     else
         Control<QComboBox>(page, id)->setEditText(text);

@@ -167,12 +167,12 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("challenger name") << int(SimulationTab) << 1281 << QString()
-                                         << QStringLiteral("ソラ");
-        QTest::newRow("upper pattern") << int(TallyTab) << 1400 << QStringLiteral("SOLBA|VENTE")
-                                       << QStringLiteral("solba");
-        QTest::newRow("lower pattern") << int(TallyTab) << 1282 << QStringLiteral("SOLBA|VENTE")
-                                       << QStringLiteral("SOL");
+        QTest::newRow("challenger name")
+            << int(SimulationTab) << 1281 << QString() << QStringLiteral("ソラ");
+        QTest::newRow("upper pattern")
+            << int(TallyTab) << 1400 << QStringLiteral("SOLBA|VENTE") << QStringLiteral("solba");
+        QTest::newRow("lower pattern")
+            << int(TallyTab) << 1282 << QStringLiteral("SOLBA|VENTE") << QStringLiteral("SOL");
     }
 
     void namesAndPatternsAreReadAsTyped() {

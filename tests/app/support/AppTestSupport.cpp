@@ -58,14 +58,13 @@ QString LogText(const QWidget& page) {
 }
 
 void FailMissingControl(const QWidget& page, int id, const char* kind) {
-    const QByteArray message = QStringLiteral("control %1 (%2) is missing on %3")
-                                   .arg(id)
-                                   .arg(QString::fromLatin1(kind), page.objectName().isEmpty()
-                                                                    ? QString::fromLatin1(
-                                                                          page.metaObject()
-                                                                              ->className())
-                                                                    : page.objectName())
-                                   .toUtf8();
+    const QByteArray message =
+        QStringLiteral("control %1 (%2) is missing on %3")
+            .arg(id)
+            .arg(QString::fromLatin1(kind),
+                 page.objectName().isEmpty() ? QString::fromLatin1(page.metaObject()->className())
+                                             : page.objectName())
+            .toUtf8();
     QTest::qFail(message.constData(), __FILE__, __LINE__);
     std::fprintf(stderr, "FAIL: %s\n", message.constData());
     std::abort();
@@ -148,4 +147,26 @@ bool DropFolderAt(QWidget& window, QPoint point, const QString& folder) {
     QDropEvent drop(QPointF(local), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+QByteArray ReplayBytes(const QByteArray& player1, int games1, const QByteArray& player2,
+                       int games2) {
+    QByteArray bytes(112, '\xEE');
+    bytes[0] = 'S';
+    bytes[1] = 'P';
+    const char date[6] = {15, 1, 2, 3, 4, 5};
+    bytes.replace(8, 6, date, 6);
+    bytes[16] = static_cast<char>(games1);
+    bytes[18] = static_cast<char>(games2);
+    bytes.replace(80, 32, QByteArray(32, '\0'));
+    bytes.replace(80, player1.size(), player1);
+    bytes.replace(96, player2.size(), player2);
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }

@@ -26,6 +26,12 @@ private:
     QTemporaryDir dir;
 };
 
+// The control with this id on page when it is of kind T, else null (for helpers that treat edit
+// boxes and combo boxes alike).
+template <typename T> T* FindControlOfKind(const QWidget& page, int id) {
+    return page.findChild<T*>(QString::number(id));
+}
+
 // Ends the test program with a message naming the control: a test cannot go on without it.
 [[noreturn]] void FailMissingControl(const QWidget& page, int id, const char* kind);
 
@@ -62,3 +68,9 @@ bool WaitForJobEnd(CDlgBase& window, int timeoutMs = 60000);
 
 // The whole text of the page's log pane, with LF line ends.
 QString LogText(const QWidget& page);
+
+// A replay head: the mark, the date, the games won and the two names.
+QByteArray ReplayBytes(const QByteArray& player1, int games1, const QByteArray& player2,
+                       int games2);
+// Writes bytes to path, making its folders.
+void WriteFile(const QString& path, const QByteArray& bytes);
