@@ -153,6 +153,25 @@ private slots:
         window->close();
         QVERIFY(home->ReadIni().contains(QStringLiteral("LeftPos=0")));
     }
+
+    void handEditsMadeWhileTheWindowRunsSurviveItsWrites() {
+        auto window = OpenWindow();
+        QVERIFY(window);
+        window->move(40, 30);
+        QTRY_VERIFY(home->ReadIni().contains(QStringLiteral("LeftPos=40")));
+        // The minimise options can only be set by hand, while the program runs.
+        home->WriteIni(home->ReadIni().toUtf8() + "[OptionDialog]\nCB29=1\n");
+        window->move(70, 30);
+        QTRY_VERIFY(home->ReadIni().contains(QStringLiteral("LeftPos=70")));
+        QVERIFY(home->ReadIni().contains(QStringLiteral("CB29=1")));
+        home->WriteIni(home->ReadIni().toUtf8() + "[DividingDriver]\nES1=edited\n");
+        window->close();
+        const QString ini = home->ReadIni();
+        QVERIFY2(ini.contains(QStringLiteral("CB29=1")), qPrintable(ini));
+        // The window's own keys are written over the hand edit, one by one.
+        QVERIFY(ini.contains(QStringLiteral("ES1=result")));
+        QVERIFY(!ini.contains(QStringLiteral("ES1=edited")));
+    }
 };
 
 QTEST_MAIN(SettingsTest)
