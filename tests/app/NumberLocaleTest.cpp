@@ -1,8 +1,9 @@
 // Numbers in a desktop whose locale writes decimal commas (de_DE): the window reads and writes
 // them as quorvane-cli does, with a point, in its fields, its log and its result file.
+#include "app/NumberLocale.h"
+
 #include "app/CDlgBase.h"
 #include "app/CDlgDD.h"
-#include "app/NumberLocale.h"
 #include "support/AppTestSupport.h"
 
 #include <QApplication>
