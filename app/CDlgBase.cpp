@@ -7,6 +7,7 @@
 #include "app/CDlgWC.h"
 #include "app/CTabSP.h"
 #include "app/DialogUnits.h"
+#include "app/EventWait.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ constexpr int kPositionSaveDelayMs = 200;
 
 CDlgBase::CDlgBase()
     : trayIcon(
-          AppIcon(), [this] { tray.BringBack(); }, [this] { close(); }),
+          AppIcon(), [this] { tray.BringBack(); }, [this] { EndProgram(); }),
       tray(*this, trayIcon, [this] { return IsBusy(); }) {
     setWindowTitle(QStringLiteral("Quorvane ver") + QString::fromLatin1(kQuorvaneVersion));
     setWindowIcon(AppIcon());
@@ -62,7 +63,7 @@ void CDlgBase::CreatePages(const DialogUnits& units) {
 
 void CDlgBase::SetUpTimers() {
     jobEndPoll.setInterval(kJobEndPollMs);
-    connect(&jobEndPoll, &QTimer::timeout, this, [this] { CloseWhenJobEnded(); });
+    connect(&jobEndPoll, &QTimer::timeout, this, [this] { EndWhenJobEnded(); });
     jobEndWatch.setInterval(kJobEndPollMs);
     connect(&jobEndWatch, &QTimer::timeout, this, [this] { PassOnJobEnd(); });
     positionSave.setSingleShot(true);
@@ -73,18 +74,17 @@ void CDlgBase::SetUpTimers() {
 
 CDlgBase::~CDlgBase() {
     qApp->removeEventFilter(this);
-    WaitForJobEndPumpingEvents();
+    WaitForJobEndServingWorkers();
     SaveOnClose();
 }
 
-void CDlgBase::WaitForJobEndPumpingEvents() {
-    // Destroyed without a close (the close waits by itself): the workers still need this thread
+void CDlgBase::WaitForJobEndServingWorkers() {
+    // Destroyed without an end (the end waits by itself): the workers still need this thread
     // for their log appends until the job has ended.
     if (!IsBusy())
         return;
     RequestAbort();
-    while (IsBusy())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, kJobEndPollMs);
+    WaitUntil([this] { return !IsBusy(); }, kJobEndPollMs);
 }
 
 void CDlgBase::SelectTab(int index) {
@@ -142,14 +142,31 @@ void CDlgBase::moveEvent(QMoveEvent* event) {
 
 void CDlgBase::closeEvent(QCloseEvent* event) {
     if (IsBusy()) {
-        // Workers may be waiting for this thread in a log append: never wait for them here.
-        RequestAbort();
-        jobEndPoll.start();
+        PutOffEndUntilJobEnded();
         event->ignore();
         return;
     }
-    SaveOnClose();
     event->accept();
+    EndProgram();
+}
+
+void CDlgBase::EndProgram() {
+    if (IsBusy()) {
+        PutOffEndUntilJobEnded();
+        return;
+    }
+    SaveOnClose();
+    hide();
+    // The program ends here and not when its last window goes: a hidden window never "closes",
+    // and a message box closed while the window is in the tray must not end it.
+    if (endHandler)
+        endHandler();
+}
+
+void CDlgBase::PutOffEndUntilJobEnded() {
+    // Workers may be waiting for this thread in a log append: never wait for them here.
+    RequestAbort();
+    jobEndPoll.start();
 }
 
 void CDlgBase::changeEvent(QEvent* event) {
@@ -167,11 +184,11 @@ void CDlgBase::changeEvent(QEvent* event) {
         tray.OnRestored();
 }
 
-void CDlgBase::CloseWhenJobEnded() {
+void CDlgBase::EndWhenJobEnded() {
     if (IsBusy())
         return;
     jobEndPoll.stop();
-    close();
+    EndProgram();
 }
 
 void CDlgBase::SaveOnClose() {
@@ -199,12 +216,11 @@ bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
     // isAncestorOf also holds for the widget itself; other windows (popups, dialogs) keep keys.
     if (!widget || !isAncestorOf(widget))
         return false;
-    QWidget* firstTarget = lastKeyTarget;
-    if (&key == lastKey && firstTarget && widget != firstTarget &&
-        widget->isAncestorOf(firstTarget))
+    // A press goes first to what has focus, then up the parents that ignore it: it is handled
+    // once, where it was aimed, and never again on its way up.
+    QWidget* focus = focusWidget();
+    if (focus && widget != focus && widget->isAncestorOf(focus))
         return false;
-    lastKey = &key;
-    lastKeyTarget = widget;
     if (key.key() == Qt::Key_Escape)
         return true;
     bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget) ||

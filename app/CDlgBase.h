@@ -1,8 +1,9 @@
 #pragma once
 // The main window: the tab control with the simulation, tally and exact-values pages, the job
 // record they share, and the settings file. Enter and Escape never close it; Ctrl+Left and
-// Ctrl+Right on a page switch tabs. Closing while a job runs aborts the job and closes once it has
-// ended.
+// Ctrl+Right on a page switch tabs. Every way of ending (close button, tray menu, end of session)
+// saves the settings and the pattern histories and then calls the end handler; while a job runs
+// the end is put off: the job is aborted and the program ends once it has ended.
 #include "app/CFileINI.h"
 #include "app/JobLauncher.h"
 #include "app/TrayControl.h"
@@ -10,9 +11,9 @@
 #include "jobs/CWorkData.h"
 #include "simulation/LastRunResults.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class CDlgDD;
 class CDlgEX;
@@ -31,6 +32,12 @@ public:
     void NextTab();
     void PreviousTab();
     int GetSelectedTab() const;
+
+    // What ends the program once the window has saved everything (the application quits).
+    void SetEndHandler(std::function<void()> handler) { endHandler = std::move(handler); }
+    // Ends the program as the tray menu's exit and the end of the session do: at once when no
+    // job runs, else once the aborted job has ended.
+    void EndProgram();
 
     // The busy check, the snapshot of both pages and the start of the job's workers; 0 when
     // started, -1 when refused because a job runs.
@@ -63,9 +70,10 @@ private:
     void SetUpTimers();
     bool HandleKey(QObject* watched, const QKeyEvent& key);
     void SaveOnClose();
-    void CloseWhenJobEnded();
+    void PutOffEndUntilJobEnded();
+    void EndWhenJobEnded();
     void PassOnJobEnd();
-    void WaitForJobEndPumpingEvents();
+    void WaitForJobEndServingWorkers();
 
     CFileINI settings;
     JobResults results;
@@ -84,9 +92,7 @@ private:
     QTimer jobEndWatch;
     // A drag moves the window many times; its position is written once the moves pause.
     QTimer positionSave;
-    // A key press travels up the parents that ignore it; it is handled for its first one only.
-    const QEvent* lastKey = nullptr;
-    QPointer<QWidget> lastKeyTarget;
+    std::function<void()> endHandler;
     bool initialised = false;
     bool saved = false;
 };

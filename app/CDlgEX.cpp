@@ -64,6 +64,7 @@ CDlgEX::CDlgEX(CDlgDD& simulationPage, QWidget* parent)
     : QWidget(parent), simulationPage(simulationPage) {
     BuildPage(this, ExactPageTable(), DialogUnits(PageFont()));
     CreateTreeAndCharts();
+    KeepControlsOnTop(*this);
     FillChartChoice();
     Connect();
     FollowSimulationPage();

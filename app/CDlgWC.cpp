@@ -36,9 +36,11 @@ QComboBox& Combo(const QWidget& page, int id) {
 
 } // namespace
 
-CDlgWC::CDlgWC(CDlgBase& window, QWidget* parent) : QWidget(parent), window(window) {
+CDlgWC::CDlgWC(CDlgBase& window, QWidget* parent)
+    : QWidget(parent), window(window), patternMessage(&window) {
     BuildPage(this, TallyPageTable(), DialogUnits(PageFont()));
     AddLabels();
+    KeepControlsOnTop(*this);
     logPane = static_cast<CQtLogPane*>(FindControl(*this, TallyId::Log));
     for (int id : {TallyId::TallyFolder, TallyId::OutputFolder})
         static_cast<CEditString*>(FindControl(*this, id))->SetAcceptFileDrops(true);
@@ -50,10 +52,7 @@ CDlgWC::CDlgWC(CDlgBase& window, QWidget* parent) : QWidget(parent), window(wind
     ApplyOutputFolderRule();
 }
 
-CDlgWC::~CDlgWC() {
-    SavePatternHistory(Combo(*this, TallyId::UpperPattern), kUpperHistory);
-    SavePatternHistory(Combo(*this, TallyId::LowerPattern), kLowerHistory);
-}
+CDlgWC::~CDlgWC() = default;
 
 void CDlgWC::AddLabels() {
     DialogUnits units(PageFont());
@@ -110,6 +109,8 @@ void CDlgWC::RestoreSettings(CFileINI& settings) {
 void CDlgWC::SaveSettings(CFileINI& settings) {
     ReadMinGames();
     settings.SaveTallyPage(*this);
+    SavePatternHistory(Combo(*this, TallyId::UpperPattern), kUpperHistory);
+    SavePatternHistory(Combo(*this, TallyId::LowerPattern), kLowerHistory);
 }
 
 void CDlgWC::RememberPattern(int comboId) {

@@ -15,10 +15,10 @@ struct JobSnapshot;
 class CDlgWC : public QWidget {
 public:
     CDlgWC(CDlgBase& window, QWidget* parent);
-    // Saves the pattern histories.
     ~CDlgWC() override;
 
     void RestoreSettings(CFileINI& settings);
+    // The page's keys of the settings file, then the pattern histories.
     void SaveSettings(CFileINI& settings);
     // Copies this page's values into the snapshot.
     void TakeSnapshot(JobSnapshot& snapshot);

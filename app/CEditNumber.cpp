@@ -21,6 +21,16 @@ bool IsNumberBoxChar(char16_t c) {
     }
 }
 
+bool IsTypedCharacter(const QKeyEvent& event) {
+    // Editing keys carry control characters as their text (Delete carries U+007F on X11 and
+    // Wayland); only what is typed is filtered, editing keys keep working.
+    const QString typed = event.text();
+    if (typed.isEmpty())
+        return false;
+    const char16_t first = typed.at(0).unicode();
+    return first >= 0x20 && first != 0x7F;
+}
+
 CEditNumber::CEditNumber(QWidget* parent) : QLineEdit(parent) {
     // Typed text comes only through the filtered key path, never from an input method.
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -40,9 +50,8 @@ void CEditNumber::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QString typed = event->text();
-    bool printable = !typed.isEmpty() && typed.at(0).unicode() >= 0x20 && !ctrl;
-    if (printable) {
+    if (IsTypedCharacter(*event) && !ctrl) {
+        const QString typed = event->text();
         for (QChar c : typed) {
             if (!AcceptsTyped(c.unicode())) {
                 event->accept();

@@ -3,6 +3,8 @@
 // Up and Down step the value (see NumberStep.h). Pasted text is not filtered.
 #include <QLineEdit>
 
+class QKeyEvent;
+
 class CEditNumber : public QLineEdit {
 public:
     explicit CEditNumber(QWidget* parent = nullptr);
@@ -20,6 +22,9 @@ private:
 
     bool digitsOnly = false;
 };
+
+// Whether the key event types a character, as opposed to an editing key (Backspace, Delete, ...).
+bool IsTypedCharacter(const QKeyEvent& event);
 
 // Whether a typed character may reach a number box (before its digits-only style).
 bool IsNumberBoxChar(char16_t c);

@@ -18,15 +18,15 @@ std::u16string ProgramIniPath() {
 
 CFileINI::CFileINI() : CFileINI(ProgramIniPath()) {}
 
-CFileINI::CFileINI(const std::u16string& path) : path(path), store(std::make_unique<CIniStore>()) {
-    store->Load(path.c_str());
-}
+CFileINI::CFileINI(const std::u16string& path) : path(path), store(std::make_unique<CIniStore>()) {}
 
 CFileINI::~CFileINI() = default;
 
 std::u16string CFileINI::ReadText(const char16_t* section, const char16_t* key,
                                   const char16_t* defaultText) {
     CCharW stored;
+    if (batchDepth == 0)
+        store->Load(path.c_str());
     store->Get(section, key, defaultText, stored);
     return UnescapeIniText(stored.GetText());
 }
@@ -37,13 +37,20 @@ int CFileINI::ReadInt(const char16_t* section, const char16_t* key, int defaultV
 }
 
 void CFileINI::WriteText(const char16_t* section, const char16_t* key, const std::u16string& text) {
+    BeginBatch();
     store->Set(section, key, EscapeIniText(text).c_str());
-    if (batchDepth == 0)
-        store->Save();
+    EndBatch();
 }
 
 void CFileINI::WriteInt(const char16_t* section, const char16_t* key, int value) {
     WriteText(section, key, IntFieldText(value));
+}
+
+void CFileINI::BeginBatch() {
+    // Like the profile functions, every change starts from the file as it is now: keys edited
+    // by hand while the program runs are kept, and only the keys written here change.
+    if (batchDepth++ == 0)
+        store->Load(path.c_str());
 }
 
 void CFileINI::EndBatch(bool syncToDisk) {

@@ -55,9 +55,10 @@ public:
     const std::u16string& GetPath() const { return path; }
 
 private:
-    // Writes between these reach the file once, at the end.
-    // syncToDisk off: the file is replaced without waiting for the disk (frequent saves).
-    void BeginBatch() { ++batchDepth; }
+    // Reads and writes between these see the file as it was at the start, and the writes reach it
+    // once, at the end. syncToDisk off: the file is replaced without waiting for the disk
+    // (frequent saves).
+    void BeginBatch();
     void EndBatch(bool syncToDisk = true);
     void RestorePage(QWidget& page, const PageKeys& keys);
     void SavePage(QWidget& page, const PageKeys& keys);

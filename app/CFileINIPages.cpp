@@ -23,6 +23,7 @@ QString ToQString(const std::u16string& text) {
 } // namespace
 
 void CFileINI::RestorePage(QWidget& page, const PageKeys& keys) {
+    BeginBatch();
     for (int p = 0; p < keys.restoreCount; ++p) {
         for (int k = 0; k < keys.keyCount; ++k) {
             const PageKey& key = keys.keys[k];
@@ -40,6 +41,7 @@ void CFileINI::RestorePage(QWidget& page, const PageKeys& keys) {
                 SetControlText(page, key.controlId, ToQString(value));
         }
     }
+    EndBatch();
 }
 
 void CFileINI::SavePage(QWidget& page, const PageKeys& keys) {

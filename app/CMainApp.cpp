@@ -3,21 +3,22 @@
 #include "app/CDlgBase.h"
 #include "app/CopyDataMessage.h"
 #include "app/FolderListing.h"
+#include "app/NumberLocale.h"
 #include "app/ReservationFile.h"
 #include "app/StartSequence.h"
 #include "foundation/CCharW.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::u16string> ToUtf16(const QStringList& arguments) {
+std::vector<std::u16string> ArgumentsAfterProgram(int argc, char** argv) {
     std::vector<std::u16string> out;
-    out.reserve(static_cast<size_t>(arguments.size()));
-    for (const QString& argument : arguments) {
-        out.push_back(argument.toStdU16String());
+    for (int i = 1; i < argc; ++i) {
+        out.push_back(QString::fromLocal8Bit(argv[i]).toStdU16String());
     }
     return out;
 }
@@ -48,19 +49,26 @@ void DeliverToWindow(CDlgBase& window, uint32_t code, const QString& text) {
 
 } // namespace
 
-int CMainApp::InitInstance(QApplication& app) {
-    return InitInstance(app, QApplication::arguments().mid(1));
-}
-
-int CMainApp::InitInstance(QApplication& app, const QStringList& arguments) {
-    if (RunStartSequence(ToUtf16(arguments), PlatformSteps()) == StartOutcome::End) {
+int CMainApp::InitInstance(int argc, char** argv) {
+    if (RunStartSequence(ArgumentsAfterProgram(argc, argv), PlatformSteps()) == StartOutcome::End) {
         return 0;
     }
+    // Qt sees only the program's name: every argument belongs to the start, and Qt takes its own
+    // settings (platform, display, style) from its environment variables.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    KeepNumbersLocaleIndependent();
     return RunMainWindow(app);
 }
 
 int CMainApp::RunMainWindow(QApplication& app) {
+    // The program ends when the window says so, after it has saved everything; a window hidden
+    // in the tray or a closed message box decides nothing.
+    QApplication::setQuitOnLastWindowClosed(false);
     CDlgBase window;
+    window.SetEndHandler([] { QCoreApplication::quit(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.EndProgram(); });
     RunningCopyServer link(&window);
     link.SetCopyDataHandler(
         [&window](uint32_t code, const QString& text) { DeliverToWindow(window, code, text); });

@@ -3,17 +3,15 @@
 // a running copy, or opens the main window and runs until it closes.
 #include "app/RunningCopyLink.h"
 
-#include <QStringList>
-
 class QApplication;
 class QWidget;
 
 class CMainApp {
 public:
-    // Runs the whole start with the arguments after the program itself; the exit status.
-    int InitInstance(QApplication& app, const QStringList& arguments);
-    // The same with the application's own command line.
-    int InitInstance(QApplication& app);
+    // Runs the whole start with the program's command line; the exit status. The arguments are
+    // read before the application object exists: Qt would take some of them for itself, and a
+    // folder listing needs no display.
+    int InitInstance(int argc, char** argv);
 
     // The main window while it is shown, else null.
     QWidget* GetMainWnd() const { return mainWindow; }
@@ -23,9 +21,11 @@ public:
         copyDataObserver = std::move(handler);
     }
 
-private:
+    // Shows the main window and runs the application until the window ends the program; the
+    // exit status.
     int RunMainWindow(QApplication& app);
 
+private:
     QWidget* mainWindow = nullptr;
     RunningCopyServer::CopyDataHandler copyDataObserver;
 };

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Twelve hues that stay apart on white and from one another.
+constexpr QRgb kCurveColours[kCurveColourCount] = {
+    0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd, 0x8c564b,
+    0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf, 0x000080, 0xffbf00,
+};
+
 QFont SmallerPageFont() {
     QFont font = PageFont();
     font.setPointSizeF(font.pointSizeF() - 1);
@@ -46,4 +52,8 @@ void AddSeries(QChart& chart, QAbstractSeries* series) {
     chart.addSeries(series);
     for (QAbstractAxis* axis : chart.axes())
         series->attachAxis(axis);
+}
+
+QColor CurveColour(int index) {
+    return QColor::fromRgb(kCurveColours[index % kCurveColourCount]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // What the three charts share: fonts of the page, a titled value axis, percent texts.
+#include <QColor>
 #include <QString>
 
 class QAbstractSeries;
@@ -13,3 +14,9 @@ QValueAxis* AddValueAxis(QChart& chart, Qt::Alignment side, const QString& title
                          double high, const char* labelFormat);
 // Adds the series and binds it to every axis of the chart.
 void AddSeries(QChart& chart, QAbstractSeries* series);
+
+// The most curves a chart draws; each gets a colour of its own.
+constexpr int kCurveColourCount = 12;
+// The colour of curve index (0 .. kCurveColourCount - 1); the chart theme's own palette repeats
+// from the sixth curve.
+QColor CurveColour(int index);

@@ -3,8 +3,7 @@
 #include "app/FolderListing.h"
 #include "foundation/CCharW.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <QProcess>
 
 namespace {
 
@@ -19,7 +18,14 @@ void OpenWithDesktop(const QString& path) {
         hook(path);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Started without the application object, which would need a display: the desktop's opener
+    // runs on its own, and when it is missing or fails nothing is said.
+    QProcess opener;
+    opener.setProgram(QStringLiteral("xdg-open"));
+    opener.setArguments({path});
+    opener.setStandardOutputFile(QProcess::nullDevice());
+    opener.setStandardErrorFile(QProcess::nullDevice());
+    opener.startDetached();
 }
 
 } // namespace

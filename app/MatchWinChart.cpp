@@ -15,7 +15,7 @@ namespace {
 
 // A list of many first-to values would draw an unreadable bundle of curves; matches longer than
 // the page computes are left out.
-constexpr size_t kMaxCurves = 12;
+constexpr size_t kMaxCurves = kCurveColourCount;
 constexpr double kPointSize = 8;
 
 QString Text(const std::u16string& text) {
@@ -74,7 +74,10 @@ QChart* MakeMatchWinChart(const ExactPageInputs& inputs, const std::vector<SetRu
             break;
         if (firstTo > kLongestExactMatch)
             continue;
-        AddSeries(*chart, CurveFor(inputs.exact, firstTo));
+        QLineSeries* curve = CurveFor(inputs.exact, firstTo);
+        AddSeries(*chart, curve);
+        // Set after adding: adding gives the theme's colour.
+        curve->setColor(CurveColour(static_cast<int>(curves)));
         ++curves;
     }
     if (!sweep.empty())

@@ -41,6 +41,8 @@ QWidget* MakeControl(QWidget* page, const ControlSpec& spec) {
         auto* combo = new QComboBox(page);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The text read is the text typed: no item may complete it while the user types.
+        combo->setCompleter(nullptr);
         return combo;
     }
     case ControlKind::DropList:
@@ -123,6 +125,18 @@ void AddSpins(QWidget* page, const PageTable& table, std::map<int, QWidget*>& co
 
 } // namespace
 
+void KeepControlsOnTop(QWidget& page) {
+    const auto children = page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // Lowered from the last to the first, each kind keeps its own order: frames at the bottom,
+    // labels above them, every control above both.
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (qobject_cast<QLabel*>(*it))
+            (*it)->lower();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (qobject_cast<QGroupBox*>(*it))
+            (*it)->lower();
+}
+
 std::map<int, QWidget*> BuildPage(QWidget* page, const PageTable& table, const DialogUnits& units) {
     std::map<int, QWidget*> controls;
     page->setFont(PageFont());
@@ -143,5 +157,6 @@ std::map<int, QWidget*> BuildPage(QWidget* page, const PageTable& table, const D
         }
     }
     AddSpins(page, table, controls, units);
+    KeepControlsOnTop(*page);
     return controls;
 }

@@ -11,13 +11,13 @@ ModalMessageHook& Hook() {
     return hook;
 }
 
-void ShowOnGuiThread(const QString& text) {
+void ShowOnGuiThread(const QString& text, QWidget* owner) {
     if (Hook()) {
         Hook()(text);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    owner);
     box.exec();
 }
 
@@ -35,8 +35,9 @@ void QtModalMessage::Show(const char16_t* text) {
     if (!app)
         return;
     if (QThread::currentThread() == app->thread())
-        ShowOnGuiThread(message);
+        ShowOnGuiThread(message, owner);
     else
         QMetaObject::invokeMethod(
-            app, [&message] { ShowOnGuiThread(message); }, Qt::BlockingQueuedConnection);
+            app, [this, &message] { ShowOnGuiThread(message, owner); },
+            Qt::BlockingQueuedConnection);
 }

@@ -3,12 +3,21 @@
 // until the box is closed.
 #include "tally/CModalMessage.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QtModalMessage : public CModalMessage {
 public:
+    // The box belongs to owner, the main window: it is shown over it even while the window is
+    // hidden in the tray, and closing it never counts as closing the program's last window.
+    explicit QtModalMessage(QWidget* owner) : owner(owner) {}
+
     void Show(const char16_t* text) override;
+
+private:
+    QPointer<QWidget> owner;
 };
 
 // Tests answer the box through this hook instead of a person: it runs on the GUI thread in place

@@ -2,10 +2,7 @@
 // hand-off to a running copy, reservation file, the window) lives in CMainApp.
 #include "app/CMainApp.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     CMainApp mainApp;
-    return mainApp.InitInstance(app);
+    return mainApp.InitInstance(argc, argv);
 }

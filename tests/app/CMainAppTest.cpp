@@ -31,7 +31,6 @@ constexpr int kStartTimeoutMs = 60000;
 // The program, with every received message and every opened file written to
 // stdout.
 int RunAsProgram(int argc, char** argv) {
-    QApplication app(argc, argv);
     CMainApp mainApp;
     SetOpenFileHook([](const QString& path) {
         std::printf("open|%s\n", path.toUtf8().constData());
@@ -43,7 +42,7 @@ int RunAsProgram(int argc, char** argv) {
                     window->isMinimized() ? 1 : 0);
         std::fflush(stdout);
     });
-    return mainApp.InitInstance(app);
+    return mainApp.InitInstance(argc, argv);
 }
 
 QByteArray FileBytes(const QString& text) {
@@ -76,11 +75,14 @@ private:
     QTemporaryDir runtimeFolder;
     std::vector<std::unique_ptr<QProcess>> copies;
 
-    QProcess& StartCopy(const QStringList& arguments) {
+    // platform: the Qt platform of the copy; "xcb" with no display set shows a start without one.
+    QProcess& StartCopy(const QStringList& arguments, const QString& platform = "offscreen") {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QUORVANE_TEST_AS_PROGRAM", "1");
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QPA_PLATFORM", platform);
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QCoreApplication::applicationFilePath(), arguments);
@@ -184,6 +186,38 @@ private slots:
                  "open|" + ProgramFile("Velmora.txt").toUtf8() + "\n");
         QCOMPARE(ReadProgramFile("Velmora.txt"), FileBytes("a\r\nb\r\n"));
         QVERIFY(!QFile::exists(RunningCopySocketName()));
+    }
+
+    void qtOptionsAreFreeArgumentsOfTheStart_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reserved");
+        QTest::newRow("-style") << QStringList{"-m", "-style", "fusion"} << "-style";
+        QTest::newRow("-reverse") << QStringList{"-m", "-reverse"} << "-reverse";
+        QTest::newRow("-session") << QStringList{"-m", "-session", "s1"} << "-session";
+        QTest::newRow("-platform") << QStringList{"-m", "-platform", "xcb"} << "-platform";
+    }
+
+    void qtOptionsAreFreeArgumentsOfTheStart() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reserved);
+        QProcess& copy = StartCopy(arguments);
+        QTRY_COMPARE_WITH_TIMEOUT(ReadProgramFile("Velmora.txt"),
+                                  FileBytes(QStringLiteral("[予約]\r\n") + reserved),
+                                  kStartTimeoutMs);
+        // The window opened: Qt took none of the arguments for itself.
+        QTRY_VERIFY_WITH_TIMEOUT(LinkAnswers(), kStartTimeoutMs);
+        QCOMPARE(copy.state(), QProcess::Running);
+    }
+
+    void listingNeedsNoDisplay() {
+        QDir(programFolder.path()).mkpath("unlisted");
+        QFile file(ProgramFile("unlisted/c.prd"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QProcess& lister = StartCopy({"-list", ProgramFile("unlisted")}, "xcb");
+        QVERIFY(lister.waitForFinished(kStartTimeoutMs));
+        QCOMPARE(lister.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lister.exitCode(), 0);
+        QCOMPARE(ReadProgramFile("Velmora.txt"), FileBytes("c\r\n"));
     }
 
     void malformedMessagesAreDroppedAndTheLinkStaysUp() {

@@ -18,6 +18,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -45,13 +46,13 @@ class ExactPageTest : public QObject {
     QComboBox* Combo(int id) { return Control<QComboBox>(Sim(), id); }
 
     void Type(int id, const QString& text) {
-        if (auto* edit = Control<QLineEdit>(Sim(), id))
+        if (auto* edit = FindControlOfKind<QLineEdit>(Sim(), id))
             edit->setText(text);
         else
             Combo(id)->setEditText(text);
     }
     QString Text(int id) {
-        if (auto* edit = Control<QLineEdit>(Sim(), id))
+        if (auto* edit = FindControlOfKind<QLineEdit>(Sim(), id))
             return edit->text();
         return Combo(id)->currentText();
     }
@@ -185,6 +186,18 @@ private slots:
         QCOMPARE(Text(1051), QStringLiteral("150"));
         QCOMPARE(Text(1282), QStringLiteral("0"));
         QCOMPARE(Text(1206), QStringLiteral("12345678901"));
+    }
+
+    void everyMatchCurveHasAColourOfItsOwn() {
+        window->SelectTab(2);
+        Type(1212, QStringLiteral("1,2,3,4,5,6,7,8,9,10,20,50"));
+        QTRY_COMPARE(CurveNames(0).size(), 12);
+        QSet<QRgb> colours;
+        for (QLineSeries* series : SeriesOf<QLineSeries>(0)) {
+            if (!qobject_cast<QScatterSeries*>(series))
+                colours.insert(series->color().rgb());
+        }
+        QCOMPARE(colours.size(), 12);
     }
 
     void aHiddenPageCatchesUpWhenShown() {

@@ -24,13 +24,13 @@ struct TextCase {
 const QString kMultiLine = QStringLiteral("5, 10\r\n  20 ");
 
 QString ControlText(const QWidget& page, int id) {
-    if (auto* edit = Control<QLineEdit>(page, id))
+    if (auto* edit = FindControlOfKind<QLineEdit>(page, id))
         return edit->text();
     return Control<QComboBox>(page, id)->currentText();
 }
 
 void SetControlText(const QWidget& page, int id, const QString& text) {
-    if (auto* edit = Control<QLineEdit>(page, id))
+    if (auto* edit = FindControlOfKind<QLineEdit>(page, id))
         edit->setText(text);
     else
         Control<QComboBox>(page, id)->setEditText(text);
@@ -152,6 +152,25 @@ private slots:
         window->move(0, 0);
         window->close();
         QVERIFY(home->ReadIni().contains(QStringLiteral("LeftPos=0")));
+    }
+
+    void handEditsMadeWhileTheWindowRunsSurviveItsWrites() {
+        auto window = OpenWindow();
+        QVERIFY(window);
+        window->move(40, 30);
+        QTRY_VERIFY(home->ReadIni().contains(QStringLiteral("LeftPos=40")));
+        // The minimise options can only be set by hand, while the program runs.
+        home->WriteIni(home->ReadIni().toUtf8() + "[OptionDialog]\nCB29=1\n");
+        window->move(70, 30);
+        QTRY_VERIFY(home->ReadIni().contains(QStringLiteral("LeftPos=70")));
+        QVERIFY(home->ReadIni().contains(QStringLiteral("CB29=1")));
+        home->WriteIni(home->ReadIni().toUtf8() + "[DividingDriver]\nES1=edited\n");
+        window->close();
+        const QString ini = home->ReadIni();
+        QVERIFY2(ini.contains(QStringLiteral("CB29=1")), qPrintable(ini));
+        // The window's own keys are written over the hand edit, one by one.
+        QVERIFY(ini.contains(QStringLiteral("ES1=result")));
+        QVERIFY(!ini.contains(QStringLiteral("ES1=edited")));
     }
 };
 

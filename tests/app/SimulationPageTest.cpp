@@ -33,12 +33,12 @@ class SimulationPageTest : public QObject {
     QComboBox* Combo(int id) { return Control<QComboBox>(Page(), id); }
     void Click(int id) { QTest::mouseClick(Control<QPushButton>(Page(), id), Qt::LeftButton); }
     QString Text(int id) {
-        if (auto* edit = Edit(id))
+        if (auto* edit = FindControlOfKind<QLineEdit>(Page(), id))
             return edit->text();
         return Combo(id)->currentText();
     }
     void Type(int id, const QString& text) {
-        if (auto* edit = Edit(id))
+        if (auto* edit = FindControlOfKind<QLineEdit>(Page(), id))
             edit->setText(text);
         else
             Combo(id)->setEditText(text);
@@ -248,7 +248,8 @@ private slots:
         window->SelectTab(0);
         QTest::keyClick(Edit(1051), Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(window->GetSelectedTab(), 1);
-        QTest::keyClick(&window->GetTallyPage(), Qt::Key_Left, Qt::ControlModifier);
+        // Keys go where the focus is, as a person's keys do.
+        KeyIntoFocus(*window, Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(window->GetSelectedTab(), 0);
         // From the first page Ctrl+Left wraps round to the last tab.
         QTest::keyClick(Control<QPushButton>(Page(), 1015), Qt::Key_Left, Qt::ControlModifier);

@@ -25,29 +25,6 @@ namespace {
 const QString kUpperHistory = QStringLiteral("プレイヤー名のリスト（上）.txt");
 const QString kLowerHistory = QStringLiteral("プレイヤー名のリスト（下）.txt");
 
-// A replay head: the mark, the date, the games won and the two names.
-QByteArray ReplayBytes(const QByteArray& player1, int games1, const QByteArray& player2,
-                       int games2) {
-    QByteArray bytes(112, '\xEE');
-    bytes[0] = 'S';
-    bytes[1] = 'P';
-    const char date[6] = {15, 1, 2, 3, 4, 5};
-    bytes.replace(8, 6, date, 6);
-    bytes[16] = static_cast<char>(games1);
-    bytes[18] = static_cast<char>(games2);
-    bytes.replace(80, 32, QByteArray(32, '\0'));
-    bytes.replace(80, player1.size(), player1);
-    bytes.replace(96, player2.size(), player2);
-    return bytes;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // A history file as the page writes it: UTF-16 LE with its mark, CR LF after every line.
 QByteArray HistoryBytes(const QStringList& lines) {
     QString text;

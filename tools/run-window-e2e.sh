@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The window as a person uses it, under a real X server (Xvfb) with a window manager (openbox):
+# real pointer clicks and key presses through xdotool. A tally of a few generated replays, a set
+# simulation with a typed first-to value and its result file, then the close button; the program
+# must end and its settings file must hold what was typed. On failure a screenshot of each page
+# goes into the build folder. Usage: tools/run-window-e2e.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+program="$build/app/quorvane"
+centres_tool="$build/tests/app/ControlCentres"
+work=$(mktemp -d)
+home="$work/home"
+mkdir -p "$home" "$work/run" "$work/replays/sub"
+chmod 700 "$work/run"
+export QUORVANE_HOME="$home/" XDG_RUNTIME_DIR="$work/run" LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY
+pids=()
+program_pid=""
+
+finish() {
+    for pid in "${pids[@]}" $program_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+    echo "window e2e: FAILED: $*" >&2
+    for w in $(xdotool search --name . 2>/dev/null); do echo "window $w: $(xdotool getwindowname $w)" >&2; done
+    if [ -n "${window:-}" ]; then
+        # Ctrl+Right in a page moves on to the next tab: one picture of each of the three.
+        for page in 1 2 3; do
+            import -window root "$build/window-e2e-page$page.png" 2>/dev/null || true
+            xdotool key --clearmodifiers ctrl+Right 2>/dev/null || true
+            sleep 0.3
+        done
+        echo "window e2e: screenshots in $build/window-e2e-page*.png" >&2
+    fi
+    exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A replay head of 112 bytes: mark, date, games won by 1P and 2P, the two names.
+write_replay() {
+    local path=$1 games1=$2 games2=$3 name1=$4 name2=$5
+    {
+        printf 'SP'
+        printf '\356%.0s' {1..6}
+        printf '\017\001\002\003\004\005\356\356'
+        printf "\\$(printf '%03o' "$games1")\\356\\$(printf '%03o' "$games2")"
+        printf '\356%.0s' {1..61}
+        printf '%s' "$name1"
+        head -c $((16 - ${#name1})) /dev/zero
+        printf '%s' "$name2"
+        head -c $((16 - ${#name2})) /dev/zero
+    } >"$path"
+}
+
+write_replay "$work/replays/a.prd" 3 1 SOLBA VENTE
+write_replay "$work/replays/b.prd" 2 3 SOLBA KIRA
+write_replay "$work/replays/sub/c.prd" 3 0 MORI VENTE
+
+# Where to click: the visible centre of each control, from the same layout code offscreen.
+centres=$(QT_QPA_PLATFORM=offscreen "$centres_tool" 2>/dev/null)
+centre_of() {
+    awk -v tab="$1" -v id="$2" '$1 == tab && $2 == id { print $3, $4 }' <<<"$centres"
+}
+
+display_number=90
+while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
+    display_number=$((display_number + 1))
+done
+export DISPLAY=":$display_number"
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp &
+pids+=($!)
+wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+QT_QPA_PLATFORM=xcb "$program" >"$build/window-e2e-program.log" 2>&1 &
+program_pid=$!
+find_window() {
+    window=$(xdotool search --name '^Quorvane ver1\.10$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+wait_for 30 find_window || fail "no window; the program $(kill -0 $program_pid 2>/dev/null && echo runs || echo ended)"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+sleep 0.5
+
+click() { # tab id
+    local at
+    at=$(centre_of "$1" "$2")
+    [ -n "$at" ] || fail "no place for control $2 on tab $1"
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $at click 1
+    sleep 0.2
+}
+type_text() {
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$1"
+    sleep 0.2
+}
+
+# The tally page is shown at first start.
+click 1 1030
+type_text "$work/replays"
+click 1 1384
+click 1 1188
+type_text "$work/out"
+click 1 1401
+type_text 1
+click 1 1394
+sheet="$work/out/Marel.csv"
+wait_for 30 test -s "$sheet" || fail "no tally sheet"
+rows=$(iconv -f UTF-16LE -t UTF-8 "$sheet" | grep -c 'prd' || true)
+[ "$rows" -eq 3 ] || fail "the sheet has $rows replay rows, not 3"
+
+# The simulation page, by Ctrl+Left from a box of the tally page.
+click 1 1399
+xdotool key --clearmodifiers ctrl+Left
+sleep 0.3
+click 0 1282
+type_text 2
+click 0 1040
+type_text 100
+click 0 1064
+click 0 1015
+result="$home/result.txt"
+wait_for 60 test -s "$result" || fail "no result file"
+wait_for 10 grep -q . <(iconv -f UTF-16LE -t UTF-8 "$result" | grep '1試合は2本先取') ||
+    fail "the result file does not say 2本先取: $(iconv -f UTF-16LE -t UTF-8 "$result" | head -3)"
+
+# The close button: the window manager asks the window to close.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+wait_for 20 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end"
+wait "$program_pid" || fail "the program ended with status $?"
+program_pid=""
+ini="$home/quorvane.ini"
+grep -q "^ES0=$work/replays" "$ini" || fail "the settings lack the tally folder: $(cat "$ini")"
+grep -q '^CN0=2$' "$ini" || fail "the settings lack the first-to value: $(cat "$ini")"
+echo "window e2e: passed"
