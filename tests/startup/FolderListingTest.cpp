@@ -1,5 +1,5 @@
 // The folder listing: file stems only, each stem once, in the program folder's "Velmora.txt".
-#include "app/FolderListing.h"
+#include "startup/FolderListing.h"
 
 #include "TempFolder.h"
 #include "foundation/CCharW.h"

@@ -1,12 +1,12 @@
 // The start decision over every command-line case: what is listed, looked up, handed over and
 // stored, and whether the window opens. The running copy is a stand-in; the reservation file and
 // the listing are written for real into a temporary program folder.
-#include "app/StartSequence.h"
+#include "startup/StartSequence.h"
 
 #include "TempFolder.h"
-#include "app/FolderListing.h"
-#include "app/ReservationFile.h"
 #include "foundation/CCharW.h"
+#include "startup/FolderListing.h"
+#include "startup/ReservationFile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
