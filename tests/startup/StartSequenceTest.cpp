@@ -3,7 +3,8 @@
 // the listing are written for real into a temporary program folder.
 #include "startup/StartSequence.h"
 
-#include "TempFolder.h"
+#include "common/FileBytes.h"
+#include "common/ProgramFolder.h"
 #include "foundation/CCharW.h"
 #include "startup/FolderListing.h"
 #include "startup/ReservationFile.h"
@@ -32,10 +33,10 @@ struct Observed {
     std::vector<std::u16string> listed;   // folders listed
 };
 
-class StartSequenceTest : public TempFolderTest {
+class StartSequenceTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
-        TempFolderTest::SetUp();
+        ProgramFolderTest::SetUp();
         WriteBytes("file.txt", "x");
         std::filesystem::create_directory(PathOf("dir"));
         WriteBytes("dir/a.prd", "");
