@@ -1,6 +1,7 @@
 #pragma once
 // The settings file: typed reads and writes with the escaping of free text, and every save and
-// restore of the window and its pages. The keys of each page are listed in CFileINIKeys.cpp.
+// restore of the window and its pages. The keys of each page are listed in
+// app/window/PageKeys.cpp.
 #include <memory>
 #include <string>
 
