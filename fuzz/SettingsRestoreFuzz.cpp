@@ -3,7 +3,7 @@
 // text shows again, and a text or number written then is read back as written while every
 // other persisted value stays as it was.
 #include "app/settings/CFileINI.h"
-#include "app/window/PageKeys.h"
+#include "app/settings/PageKeys.h"
 #include "foundation/IniLines.h"
 #include "platform/Utf8.h"
 #include "simulation/InputClamp.h"

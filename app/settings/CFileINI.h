@@ -1,7 +1,7 @@
 #pragma once
 // The settings file: typed reads and writes with the escaping of free text, and every save and
 // restore of the window and its pages. The keys of each page are listed in
-// app/window/PageKeys.cpp.
+// app/settings/PageKeys.cpp.
 #include <memory>
 #include <string>
 

@@ -1,7 +1,7 @@
 // The settings of the pages: every persisted control by its key, in the page's order.
 #include "app/settings/CFileINI.h"
+#include "app/settings/PageKeys.h"
 #include "app/widgets/PageControls.h"
-#include "app/window/PageKeys.h"
 #include "simulation/InputClamp.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/window/PageKeys.h"
+#include "app/settings/PageKeys.h"
 
 #include <iterator>
 
