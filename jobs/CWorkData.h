@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <mutex>
 
-struct LastRunResults;
-
 class CWorkData {
 public:
     CWorkData() = default;
@@ -26,14 +24,13 @@ public:
     CLogPane* logPane = nullptr;
     // The page values taken when the job started.
     JobSnapshot values;
-    // Guards merges of results, reads of merge counts, the gate's abort read, pointRunning.
+    // Guards merges of results, reads of merge counts, the gate's abort read, and whatever else
+    // the workers of a job kind share.
     std::mutex jobLock;
     // Guards only the folder search's own progress output.
     std::mutex logLock;
     // Workers of a simulation job: 1, or the thread field when multi-thread is on.
     int threadCount = 1;
-    // A sweep point's set simulation is running.
-    std::atomic<int> pointRunning{0};
     // A job is running: from the start check to the last action of the job's main worker.
     std::atomic<int> busy{0};
 
@@ -41,8 +38,6 @@ public:
     bool hasFixedSeed = false;
     uint32_t fixedSeed = 0;
     CClock* clock = &SystemClock();
-    // Where finished simulations leave their counts for the window; none keeps nothing.
-    LastRunResults* lastRun = nullptr;
 
     // The worker threads of this record's jobs.
     CWorkerPool workers;

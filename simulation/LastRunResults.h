@@ -1,7 +1,8 @@
 #pragma once
 // What the last finished simulations leave behind for the window: the counts of the last set
 // simulation, the points of the last sweep and the weekly shares of the last challenger run.
-// Workers fill it under the job lock; the window reads a copy once the job has ended.
+// The shared results of the set and challenger jobs point to it; their workers fill it under the
+// job lock, and the window reads a copy once the job has ended.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -58,11 +59,11 @@ struct LastRunResults {
 std::vector<WeekShare> WeeklyShares(const std::map<int32_t, uint64_t>& winsByWeek, int64_t lastWeek,
                                     int maxPoints);
 
-// The report steps call these with the results still full; each does nothing when the job
-// keeps no record. A set simulation that runs as a sweep point is added to the sweep's points.
+// The report steps call these with the results still full; each does nothing when the results
+// point to no record. A set simulation that runs as a sweep point is added to the sweep's points.
 void KeepSetRun(CWorkData& job, const SetSimResults& results);
 void KeepChallengerRun(CWorkData& job, const ChallengerResults& results);
 // A new sweep starts with no points.
-void BeginSweepRecord(CWorkData& job);
-// A copy taken under the job lock; empty when the job keeps no record.
-LastRunResults CopyLastRun(CWorkData& job);
+void BeginSweepRecord(CWorkData& job, const SetSimResults& results);
+// A copy of the record taken under the job lock.
+LastRunResults CopyLastRun(CWorkData& job, const LastRunResults& record);

@@ -42,10 +42,10 @@ void Report(CWorkData& job, SetSimResults& results) {
     KeepSetRun(job, results);
 }
 
-void EndJob(CWorkData& job) {
-    if (job.pointRunning.load()) {
+void EndJob(CWorkData& job, SetSimResults& results) {
+    if (results.pointRunning.load()) {
         std::lock_guard lock(job.jobLock);
-        job.pointRunning.store(0);
+        results.pointRunning.store(0);
     } else {
         job.busy.store(0);
     }
@@ -68,7 +68,7 @@ void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
         Report(job, results);
     }
     results.Clear();
-    EndJob(job);
+    EndJob(job, results);
 }
 
 void RunSetSimulationExtra(CWorkThread& context, SetSimResults& results) {

@@ -36,7 +36,6 @@ CDlgBase::CDlgBase()
     setFixedSize(units.ToPixelsX(kWindowWidthUnits), units.ToPixelsY(kWindowHeightUnits));
     settings.RestoreWindowPosition(*this);
     minimizeOptions = settings.ReadOptions();
-    jobRecord.lastRun = &lastRun;
     CreatePages(units);
     settings.RestoreTab(*this);
     SetUpTimers();
@@ -130,7 +129,7 @@ void CDlgBase::PassOnJobEnd() {
     if (IsBusy())
         return;
     jobEndWatch.stop();
-    exactPage->ShowLastRun(CopyLastRun(jobRecord));
+    exactPage->ShowLastRun(CopyLastRun(jobRecord, results.lastRun));
 }
 
 void CDlgBase::moveEvent(QMoveEvent* event) {

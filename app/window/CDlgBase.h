@@ -8,7 +8,6 @@
 #include "app/window/TrayControl.h"
 #include "app/window/TrayIcon.h"
 #include "jobs/CWorkData.h"
-#include "simulation/LastRunResults.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -68,9 +67,8 @@ private:
     void WaitForJobEndPumpingEvents();
 
     CFileINI settings;
-    JobResults results;
     // Filled by the workers; outlives the job record, whose end waits for them.
-    LastRunResults lastRun;
+    JobResults results;
     CWorkData jobRecord;
     MinimizeOptions minimizeOptions;
     TrayIcon trayIcon;
