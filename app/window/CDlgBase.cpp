@@ -47,10 +47,15 @@ void CDlgBase::CreatePages(const DialogUnits& units) {
     tabs = new CTabSP(this);
     tabs->setObjectName(QStringLiteral("1218"));
     tabs->setGeometry(units.ToPixels(kTabX, kTabY, kTabWidth, kTabHeight));
-    simulationPage = new CDlgDD(*this, nullptr);
-    tallyPage = new CDlgWC(*this, nullptr);
+    simulationPage = new CDlgDD(jobs, nullptr);
+    tallyPage = new CDlgWC(jobs, nullptr);
+    jobs.AddSnapshotSource(
+        [this](JobSnapshot& snapshot) { simulationPage->TakeSnapshot(snapshot); });
+    jobs.AddSnapshotSource([this](JobSnapshot& snapshot) { tallyPage->TakeSnapshot(snapshot); });
     tabs->addTab(simulationPage, QStringLiteral("簡易シミュレーション"));
     exactPage = new CDlgEX(*simulationPage, nullptr);
+    connect(&jobs, &JobController::JobEnded, exactPage,
+            [this](const LastRunResults& runs) { exactPage->ShowLastRun(runs); });
     tabs->addTab(tallyPage, QStringLiteral("録画ファイルから勝敗を集計する"));
     tabs->addTab(exactPage, QStringLiteral("理論値とグラフ"));
     simulationPage->RestoreSettings(settings);
@@ -61,8 +66,6 @@ void CDlgBase::CreatePages(const DialogUnits& units) {
 void CDlgBase::SetUpTimers() {
     jobEndPoll.setInterval(kJobEndPollMs);
     connect(&jobEndPoll, &QTimer::timeout, this, [this] { CloseWhenJobEnded(); });
-    jobEndWatch.setInterval(kJobEndPollMs);
-    connect(&jobEndWatch, &QTimer::timeout, this, [this] { PassOnJobEnd(); });
     positionSave.setSingleShot(true);
     positionSave.setInterval(kPositionSaveDelayMs);
     connect(&positionSave, &QTimer::timeout, this,
@@ -110,26 +113,6 @@ void CDlgBase::PreviousTab() {
 
 int CDlgBase::GetSelectedTab() const {
     return tabs->currentIndex();
-}
-
-int CDlgBase::StartPageJob(PageJob kind, CLogPane& logPane) {
-    // A refused start leaves the pages as they are: they are read only for a job that starts.
-    if (IsBusy())
-        return -1;
-    JobSnapshot snapshot;
-    simulationPage->TakeSnapshot(snapshot);
-    tallyPage->TakeSnapshot(snapshot);
-    int started = LaunchPageJob(kind, jobRecord, results, snapshot, logPane);
-    if (started == 0)
-        jobEndWatch.start();
-    return started;
-}
-
-void CDlgBase::PassOnJobEnd() {
-    if (IsBusy())
-        return;
-    jobEndWatch.stop();
-    exactPage->ShowLastRun(CopyLastRun(jobRecord, results.lastRun));
 }
 
 void CDlgBase::moveEvent(QMoveEvent* event) {

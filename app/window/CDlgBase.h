@@ -1,13 +1,12 @@
 #pragma once
 // The main window: the tab control with the simulation, tally and exact-values pages, the job
-// record they share, and the settings file. Enter and Escape never close it; Ctrl+Left and
+// controller they share, and the settings file. Enter and Escape never close it; Ctrl+Left and
 // Ctrl+Right on a page switch tabs. Closing while a job runs aborts the job and closes once it has
 // ended.
 #include "app/settings/CFileINI.h"
-#include "app/window/JobLauncher.h"
+#include "app/window/JobController.h"
 #include "app/window/TrayControl.h"
 #include "app/window/TrayIcon.h"
-#include "jobs/CWorkData.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -17,7 +16,6 @@ class CDlgDD;
 class CDlgEX;
 class DialogUnits;
 class CDlgWC;
-class CLogPane;
 class CTabSP;
 
 class CDlgBase : public QWidget {
@@ -31,11 +29,8 @@ public:
     void PreviousTab();
     int GetSelectedTab() const;
 
-    // The busy check, the snapshot of both pages and the start of the job's workers; 0 when
-    // started, -1 when refused because a job runs.
-    int StartPageJob(PageJob kind, CLogPane& logPane);
-    void RequestAbort() { jobRecord.abortRequested.store(1); }
-    bool IsBusy() const { return jobRecord.busy.load() != 0; }
+    void RequestAbort() { jobs.RequestAbort(); }
+    bool IsBusy() const { return jobs.IsBusy(); }
 
     // The notification-area operations (the running-copy messages use the last two).
     void EnterTray() { tray.EnterTray(); }
@@ -49,7 +44,7 @@ public:
     CDlgDD& GetSimulationPage() const { return *simulationPage; }
     CDlgWC& GetTallyPage() const { return *tallyPage; }
     CDlgEX& GetExactPage() const { return *exactPage; }
-    CWorkData& GetJobRecord() { return jobRecord; }
+    CWorkData& GetJobRecord() { return jobs.Record(); }
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -63,13 +58,10 @@ private:
     bool HandleKey(QObject* watched, const QKeyEvent& key);
     void SaveOnClose();
     void CloseWhenJobEnded();
-    void PassOnJobEnd();
     void WaitForJobEndPumpingEvents();
 
     CFileINI settings;
-    // Filled by the workers; outlives the job record, whose end waits for them.
-    JobResults results;
-    CWorkData jobRecord;
+    JobController jobs;
     MinimizeOptions minimizeOptions;
     TrayIcon trayIcon;
     TrayControl tray;
@@ -78,8 +70,6 @@ private:
     CDlgWC* tallyPage = nullptr;
     CDlgEX* exactPage = nullptr;
     QTimer jobEndPoll;
-    // Watches a page job until it ends, then hands its results to the exact-values page.
-    QTimer jobEndWatch;
     // A drag moves the window many times; its position is written once the moves pause.
     QTimer positionSave;
     // A key press travels up the parents that ignore it; it is handled for its first one only.

@@ -1,19 +1,17 @@
 #include "app/window/JobLauncher.h"
 
-#include "jobs/StartJob.h"
 #include "simulation/ChallengeWorkers.h"
 #include "simulation/SetWorkers.h"
 #include "simulation/SweepWorkers.h"
 
-int LaunchPageJob(PageJob kind, CWorkData& jobRecord, JobResults& results,
-                  const JobSnapshot& snapshot, CLogPane& logPane) {
+JobWorkers PageJobWorkers(PageJob kind, JobResults& results) {
     switch (kind) {
-    case PageJob::SetSimulation:
-        return StartJob(jobRecord, snapshot, &logPane, SetSimulationWorkers(results.sets));
     case PageJob::Challenger:
-        return StartJob(jobRecord, snapshot, &logPane, ChallengerWorkers(results.challenger));
+        return ChallengerWorkers(results.challenger);
     case PageJob::Sweep:
-        return StartJob(jobRecord, snapshot, &logPane, SweepWorkers(results.sets));
+        return SweepWorkers(results.sets);
+    case PageJob::SetSimulation:
+        break;
     }
-    return -1;
+    return SetSimulationWorkers(results.sets);
 }

@@ -1,12 +1,9 @@
 #pragma once
-// Starts the job a page button asks for, with the workers of its kind.
+// The workers of the jobs a simulation page button asks for.
+#include "jobs/StartJob.h"
 #include "simulation/ChallengerResults.h"
 #include "simulation/LastRunResults.h"
 #include "simulation/SetSimResults.h"
-
-class CLogPane;
-class CWorkData;
-struct JobSnapshot;
 
 // The jobs of the simulation page; the tally page starts its own.
 enum class PageJob { SetSimulation, Challenger, Sweep };
@@ -26,6 +23,5 @@ struct JobResults {
     LastRunResults lastRun;
 };
 
-// 0 when started, -1 when refused because a job runs.
-int LaunchPageJob(PageJob kind, CWorkData& jobRecord, JobResults& results,
-                  const JobSnapshot& snapshot, CLogPane& logPane);
+// The entry points of a job of this kind, bound to the results it merges into.
+JobWorkers PageJobWorkers(PageJob kind, JobResults& results);

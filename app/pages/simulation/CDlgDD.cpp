@@ -8,7 +8,7 @@
 #include "app/widgets/FolderPicker.h"
 #include "app/widgets/PageBuilder.h"
 #include "app/widgets/PageControls.h"
-#include "app/window/CDlgBase.h"
+#include "app/window/JobController.h"
 #include "jobs/JobSnapshot.h"
 #include "platform/Processors.h"
 #include "simulation/InputClamp.h"
@@ -35,7 +35,7 @@ QString ToQString(const std::u16string& text) {
 
 } // namespace
 
-CDlgDD::CDlgDD(CDlgBase& window, QWidget* parent) : QWidget(parent), window(window) {
+CDlgDD::CDlgDD(JobController& jobs, QWidget* parent) : QWidget(parent), jobs(jobs) {
     BuildPage(this, SimulationPageTable(), DialogUnits(PageFont()));
     logPane = static_cast<CQtLogPane*>(FindControl(*this, SimId::Log));
     FillLists();
@@ -63,11 +63,11 @@ void CDlgDD::Connect() {
     };
     onClick(SimId::RunSets, [this] {
         DeriveFixedTotal();
-        window.StartPageJob(PageJob::SetSimulation, *logPane);
+        jobs.StartPageJob(PageJob::SetSimulation, *logPane);
     });
-    onClick(SimId::RunChallenger, [this] { window.StartPageJob(PageJob::Challenger, *logPane); });
-    onClick(SimId::RunSweep, [this] { window.StartPageJob(PageJob::Sweep, *logPane); });
-    onClick(SimId::Abort, [this] { window.RequestAbort(); });
+    onClick(SimId::RunChallenger, [this] { jobs.StartPageJob(PageJob::Challenger, *logPane); });
+    onClick(SimId::RunSweep, [this] { jobs.StartPageJob(PageJob::Sweep, *logPane); });
+    onClick(SimId::Abort, [this] { jobs.RequestAbort(); });
     onClick(SimId::BrowseFolder, [this] { BrowseOutputFolder(); });
 }
 

@@ -4,14 +4,14 @@
 #include <QWidget>
 #include <string>
 
-class CDlgBase;
+class JobController;
 class CFileINI;
 class CQtLogPane;
 struct JobSnapshot;
 
 class CDlgDD : public QWidget {
 public:
-    CDlgDD(CDlgBase& window, QWidget* parent);
+    CDlgDD(JobController& jobs, QWidget* parent);
     ~CDlgDD() override;
 
     void RestoreSettings(CFileINI& settings);
@@ -37,6 +37,6 @@ private:
     void Connect();
     void BrowseOutputFolder();
 
-    CDlgBase& window;
+    JobController& jobs;
     CQtLogPane* logPane = nullptr;
 };

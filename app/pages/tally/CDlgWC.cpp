@@ -1,6 +1,5 @@
 #include "app/pages/tally/CDlgWC.h"
 
-#include "app/pages/simulation/CDlgDD.h"
 #include "app/pages/tally/PatternHistory.h"
 #include "app/pages/tally/TallyPageTable.h"
 #include "app/settings/CFileINI.h"
@@ -10,7 +9,7 @@
 #include "app/widgets/FolderPicker.h"
 #include "app/widgets/PageBuilder.h"
 #include "app/widgets/PageControls.h"
-#include "app/window/CDlgBase.h"
+#include "app/window/JobController.h"
 #include "jobs/JobSnapshot.h"
 #include "jobs/StartJob.h"
 #include "simulation/InputClamp.h"
@@ -36,7 +35,7 @@ QComboBox& Combo(const QWidget& page, int id) {
 
 } // namespace
 
-CDlgWC::CDlgWC(CDlgBase& window, QWidget* parent) : QWidget(parent), window(window) {
+CDlgWC::CDlgWC(JobController& jobs, QWidget* parent) : QWidget(parent), jobs(jobs) {
     BuildPage(this, TallyPageTable(), DialogUnits(PageFont()));
     AddLabels();
     logPane = static_cast<CQtLogPane*>(FindControl(*this, TallyId::Log));
@@ -89,7 +88,7 @@ void CDlgWC::Connect() {
     onClick(TallyId::BrowseOutputFolder, [this] { Browse(TallyId::OutputFolder); });
     onClick(TallyId::OutputBesideReplays, [this] { ApplyOutputFolderRule(); });
     onClick(TallyId::Start, [this] { StartTally(); });
-    onClick(TallyId::Abort, [this] { window.RequestAbort(); });
+    onClick(TallyId::Abort, [this] { jobs.RequestAbort(); });
 }
 
 void CDlgWC::Browse(int editId) {
@@ -128,13 +127,7 @@ int CDlgWC::StartTally() {
         RememberPattern(TallyId::UpperPattern);
     if (GetCheck(*this, TallyId::LowerEnabled))
         RememberPattern(TallyId::LowerPattern);
-    // A refused start leaves the pages as they are: they are read only for a job that starts.
-    if (window.IsBusy())
-        return -1;
-    JobSnapshot snapshot;
-    window.GetSimulationPage().TakeSnapshot(snapshot);
-    TakeSnapshot(snapshot);
-    return StartJob(window.GetJobRecord(), snapshot, logPane, TallyJobWorkers(&patternMessage));
+    return jobs.Start(TallyJobWorkers(&patternMessage), *logPane);
 }
 
 std::u16string CDlgWC::ReadText(int id) const {

@@ -7,14 +7,14 @@
 #include <QWidget>
 #include <string>
 
-class CDlgBase;
+class JobController;
 class CFileINI;
 class CQtLogPane;
 struct JobSnapshot;
 
 class CDlgWC : public QWidget {
 public:
-    CDlgWC(CDlgBase& window, QWidget* parent);
+    CDlgWC(JobController& jobs, QWidget* parent);
     // Saves the pattern histories.
     ~CDlgWC() override;
 
@@ -43,7 +43,7 @@ private:
     std::u16string ReadText(int id) const;
     int ReadField(int id) const;
 
-    CDlgBase& window;
+    JobController& jobs;
     CQtLogPane* logPane = nullptr;
     QtModalMessage patternMessage;
 };
