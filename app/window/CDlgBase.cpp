@@ -2,6 +2,7 @@
 
 #include "app/pages/exact/CDlgEX.h"
 #include "app/pages/simulation/CDlgDD.h"
+#include "app/pages/simulation/SimulationInputs.h"
 #include "app/pages/tally/CDlgWC.h"
 #include "app/widgets/CTabSP.h"
 #include "app/widgets/DialogUnits.h"
@@ -53,7 +54,8 @@ void CDlgBase::CreatePages(const DialogUnits& units) {
         [this](JobSnapshot& snapshot) { simulationPage->TakeSnapshot(snapshot); });
     jobs.AddSnapshotSource([this](JobSnapshot& snapshot) { tallyPage->TakeSnapshot(snapshot); });
     tabs->addTab(simulationPage, QStringLiteral("簡易シミュレーション"));
-    exactPage = new CDlgEX(*simulationPage, nullptr);
+    exactPage = new CDlgEX([this] { return ReadSimulationInputs(*simulationPage); }, nullptr);
+    FollowSimulationInputs(*simulationPage, exactPage, [this] { exactPage->ScheduleRefresh(); });
     connect(&jobs, &JobController::JobEnded, exactPage,
             [this](const LastRunResults& runs) { exactPage->ShowLastRun(runs); });
     tabs->addTab(tallyPage, QStringLiteral("録画ファイルから勝敗を集計する"));

@@ -4,8 +4,6 @@
 #include "app/pages/exact/ExactBlocks.h"
 #include "app/pages/exact/ExactPageTable.h"
 #include "app/pages/exact/ExactTree.h"
-#include "app/pages/simulation/CDlgDD.h"
-#include "app/pages/simulation/SimulationPageTable.h"
 #include "app/settings/CFileINI.h"
 #include "app/widgets/DialogUnits.h"
 #include "app/widgets/PageBuilder.h"
@@ -20,7 +18,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -45,9 +42,6 @@ constexpr const char16_t* kPngNames[ExactChartCount] = {
 };
 
 // The simulation page's boxes the exact values depend on.
-constexpr int kFollowedEdits[] = {SimId::WinRate, SimId::HandicapGames, SimId::PerWeek,
-                                  SimId::Weeks, SimId::SweepFirstToList};
-
 QRect Pixels(const DialogUnits& units, const QRect& rect) {
     return units.ToPixels(rect.x(), rect.y(), rect.width(), rect.height());
 }
@@ -60,13 +54,12 @@ QString ProgramFolder() {
 
 } // namespace
 
-CDlgEX::CDlgEX(CDlgDD& simulationPage, QWidget* parent)
-    : QWidget(parent), simulationPage(simulationPage) {
+CDlgEX::CDlgEX(std::function<ExactPageInputs()> readInputs, QWidget* parent)
+    : QWidget(parent), readInputs(std::move(readInputs)) {
     BuildPage(this, ExactPageTable(), DialogUnits(PageFont()));
     CreateTreeAndCharts();
     FillChartChoice();
     Connect();
-    FollowSimulationPage();
 }
 
 CDlgEX::~CDlgEX() = default;
@@ -112,17 +105,6 @@ void CDlgEX::Connect() {
     connect(&refreshDelay, &QTimer::timeout, this, [this] { Refresh(); });
 }
 
-void CDlgEX::FollowSimulationPage() {
-    for (int id : kFollowedEdits) {
-        auto* edit = qobject_cast<QLineEdit*>(FindControl(simulationPage, id));
-        connect(edit, &QLineEdit::textChanged, this, [this] { ScheduleRefresh(); });
-    }
-    auto* firstTo = qobject_cast<QComboBox*>(FindControl(simulationPage, SimId::FirstTo));
-    connect(firstTo, &QComboBox::currentTextChanged, this, [this] { ScheduleRefresh(); });
-    auto* handicap = qobject_cast<QComboBox*>(FindControl(simulationPage, SimId::Handicap));
-    connect(handicap, &QComboBox::currentIndexChanged, this, [this] { ScheduleRefresh(); });
-}
-
 void CDlgEX::ScheduleRefresh() {
     // A hidden page is brought up to date when it is shown.
     stale = true;
@@ -145,7 +127,7 @@ void CDlgEX::ShowLastRun(const LastRunResults& results) {
 void CDlgEX::Refresh() {
     refreshDelay.stop();
     stale = false;
-    const ExactPageInputs inputs = ReadExactPageInputs(simulationPage);
+    const ExactPageInputs inputs = readInputs();
     RefreshTree(inputs);
     RefreshCharts(inputs);
 }

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
-class CDlgDD;
 class CFileINI;
 class QChartView;
 class QComboBox;
@@ -20,7 +20,8 @@ class QTreeWidget;
 
 class CDlgEX : public QWidget {
 public:
-    CDlgEX(CDlgDD& simulationPage, QWidget* parent);
+    // readInputs gives the simulation page's inputs as they are now.
+    CDlgEX(std::function<ExactPageInputs()> readInputs, QWidget* parent);
     ~CDlgEX() override;
 
     void RestoreSettings(CFileINI& settings);
@@ -28,6 +29,8 @@ public:
 
     // The results the last jobs left; called once a job has ended.
     void ShowLastRun(const LastRunResults& results);
+    // The simulation page's inputs have changed: brought up to date soon, or once shown.
+    void ScheduleRefresh();
     // Reads the simulation page now and rebuilds the tree and the charts.
     void Refresh();
     // The PNG action of the chart shown: 0 when saved.
@@ -43,13 +46,11 @@ private:
     void CreateTreeAndCharts();
     void FillChartChoice();
     void Connect();
-    void FollowSimulationPage();
-    void ScheduleRefresh();
     void RefreshTree(const ExactPageInputs& inputs);
     void RefreshCharts(const ExactPageInputs& inputs);
     int SaveChart(int index);
 
-    CDlgDD& simulationPage;
+    std::function<ExactPageInputs()> readInputs;
     QTreeWidget* tree = nullptr;
     QComboBox* chartChoice = nullptr;
     QStackedWidget* charts = nullptr;

@@ -1,4 +1,4 @@
-#include "app/pages/exact/ExactPageInputs.h"
+#include "app/pages/simulation/SimulationInputs.h"
 
 #include "app/pages/simulation/CDlgDD.h"
 #include "app/pages/simulation/SimulationFields.h"
@@ -8,7 +8,13 @@
 #include "simulation/RandomSource.h"
 #include "simulation/SweepPlan.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 namespace {
+
+constexpr int kFollowedEdits[] = {SimId::WinRate, SimId::HandicapGames, SimId::PerWeek,
+                                  SimId::Weeks, SimId::SweepFirstToList};
 
 std::u16string TextOf(const CDlgDD& page, int id) {
     return GetControlText(page, id).toStdU16String();
@@ -21,8 +27,8 @@ int NumberOf(const CDlgDD& page, int id) {
 
 } // namespace
 
-ExactPageInputs ReadExactPageInputs(const CDlgDD& page) {
-    ExactPageInputs inputs;
+SimulationInputs ReadSimulationInputs(const CDlgDD& page) {
+    SimulationInputs inputs;
     ExactInputs& exact = inputs.exact;
     exact.winRate = ReadWinRate(TextOf(page, SimId::WinRate));
     exact.rateHundredths = PercentToHundredths(exact.winRate);
@@ -33,4 +39,15 @@ ExactPageInputs ReadExactPageInputs(const CDlgDD& page) {
     exact.weeks = NumberOf(page, SimId::Weeks);
     inputs.sweepFirstTos = ReadSweepFirstTos(page.ReadText(SimId::SweepFirstToList).c_str());
     return inputs;
+}
+
+void FollowSimulationInputs(const CDlgDD& page, QObject* receiver, std::function<void()> changed) {
+    for (int id : kFollowedEdits) {
+        auto* edit = qobject_cast<QLineEdit*>(FindControl(page, id));
+        QObject::connect(edit, &QLineEdit::textChanged, receiver, changed);
+    }
+    auto* firstTo = qobject_cast<QComboBox*>(FindControl(page, SimId::FirstTo));
+    QObject::connect(firstTo, &QComboBox::currentTextChanged, receiver, changed);
+    auto* handicap = qobject_cast<QComboBox*>(FindControl(page, SimId::Handicap));
+    QObject::connect(handicap, &QComboBox::currentIndexChanged, receiver, changed);
 }
