@@ -80,7 +80,7 @@ int RunChallengeCommand(const std::vector<std::string>& args, std::ostream& out,
     ChallengerResults results;
     LastRunResults record;
     CWorkData job;
-    job.lastRun = &record;
+    results.lastRun = &record;
     CCliValueReader reader(arguments, err);
     OutputFormat format = OutputFormat::Text;
     if (!ReadChallengeOptions(reader, snapshot) || !ReadSeedOption(reader, job) ||

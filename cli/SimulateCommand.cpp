@@ -59,7 +59,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
     SetSimResults results;
     LastRunResults record;
     CWorkData job;
-    job.lastRun = &record;
+    results.lastRun = &record;
     CCliValueReader reader(arguments, err);
     OutputFormat format = OutputFormat::Text;
     if (!ReadSimulationOptions(reader, snapshot) || !ReadSeedOption(reader, job) ||

@@ -82,7 +82,7 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
     SetSimResults results;
     LastRunResults record;
     CWorkData job;
-    job.lastRun = &record;
+    results.lastRun = &record;
     CCliValueReader reader(arguments, err);
     OutputFormat format = OutputFormat::Text;
     if (!ReadSweepOptions(reader, snapshot) || !ReadSeedOption(reader, job) ||

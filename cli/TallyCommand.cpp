@@ -171,12 +171,11 @@ int RunTallyCommand(const std::vector<std::string>& args, std::ostream& out, std
     CStreamMessage messages(err);
     TallyRecord record;
     CWorkData job;
-    job.tallyRecord = &record;
     const JsonBuilder document = [&](int status) {
         JsonDocument doc = JsonHead("tally", status, job.failures);
         doc["inputs"] = TallyInputsJson(job.values);
         doc["report"] = TallyReportJson(record);
         return doc;
     };
-    return RunFormattedJob(job, snapshot, TallyJobWorkers(&messages), format, out, err, document);
+    return RunFormattedJob(job, snapshot, TallyJobWorkers(&messages, &record), format, out, err, document);
 }

@@ -50,6 +50,7 @@ public:
     // Comparison and search
     int Compare(const char16_t* s) const;
     int CompareNoCase(const char16_t* s) const;
+    // Like Compare, 0 means yes (the text starts with, ends with, holds s) and -1 means no.
     int StartsWith(const char16_t* s) const;
     int EndsWith(const char16_t* s) const;
     int Contains(const char16_t* s) const;

@@ -1,7 +1,7 @@
 // Any bytes as what a running copy receives on its socket, whole or in pieces: messages are
 // read one after another, a malformed or oversized one ends the stream, and what decodes is
 // encoded again to the same bytes when it was written the way the sender writes it.
-#include "app/CopyDataMessage.h"
+#include "startup/CopyDataMessage.h"
 
 #include <algorithm>
 #include <cstdlib>

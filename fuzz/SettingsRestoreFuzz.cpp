@@ -2,12 +2,12 @@
 // every value comes back within the length a read delivers, every number box gets a value its
 // text shows again, and a text or number written then is read back as written while every
 // other persisted value stays as it was.
-#include "app/CFileINI.h"
-#include "app/IniEscape.h"
-#include "app/PageKeys.h"
+#include "app/settings/CFileINI.h"
+#include "app/settings/PageKeys.h"
 #include "foundation/IniLines.h"
 #include "platform/Utf8.h"
 #include "simulation/InputClamp.h"
+#include "startup/IniEscape.h"
 #include "support/FuzzFile.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Any command line of the program (arguments separated by NUL bytes, UTF-8) through the start-up
 // scan: every argument lands where the switch table puts it, and the hand-off text is formed
 // from what was collected.
-#include "app/StartupScan.h"
 #include "foundation/FolderChecks.h"
 #include "platform/Utf8.h"
+#include "startup/StartupScan.h"
 
 #include <cstdlib>
 #include <string>

@@ -11,9 +11,6 @@
 #include <mutex>
 #include <string>
 
-struct LastRunResults;
-struct TallyRecord;
-
 class CWorkData {
 public:
     CWorkData() = default;
@@ -28,14 +25,13 @@ public:
     CLogPane* logPane = nullptr;
     // The page values taken when the job started.
     JobSnapshot values;
-    // Guards merges of results, reads of merge counts, the gate's abort read, pointRunning.
+    // Guards merges of results, reads of merge counts, the gate's abort read, and whatever else
+    // the workers of a job kind share.
     std::mutex jobLock;
     // Guards only the folder search's own progress output.
     std::mutex logLock;
     // Workers of a simulation job: 1, or the thread field when multi-thread is on.
     int threadCount = 1;
-    // A sweep point's set simulation is running.
-    std::atomic<int> pointRunning{0};
     // A job is running: from the start check to the last action of the job's main worker.
     std::atomic<int> busy{0};
 
@@ -46,10 +42,6 @@ public:
     // The errors the last job ended with, one per line (see JobFailure.h); empty when it
     // finished without one. Cleared when a job starts.
     std::u16string failures;
-    // Where finished simulations leave their counts for the window; none keeps nothing.
-    LastRunResults* lastRun = nullptr;
-    // Where a tally leaves its counts; none keeps nothing.
-    TallyRecord* tallyRecord = nullptr;
 
     // The worker threads of this record's jobs.
     CWorkerPool workers;

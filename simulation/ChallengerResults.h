@@ -7,12 +7,17 @@
 #include <cstdint>
 #include <map>
 
+struct LastRunResults;
+
 class ChallengerResults {
 public:
     // Adds one finished world; K turns its week and number within the week into the overall
     // number of the winning challenge.
     void AddWorld(const WorldRecord& world, int32_t challengesPerWeek);
     void RemoveAll();
+
+    // Where a finished run leaves its counts for the window; none keeps nothing.
+    LastRunResults* lastRun = nullptr;
 
     uint64_t WorldsMerged() const { return worldsMerged; }
     uint64_t WorldsWon() const { return worldsWon; }

@@ -95,36 +95,36 @@ std::vector<WeekShare> WeeklyShares(const std::map<int32_t, uint64_t>& winsByWee
 }
 
 void KeepSetRun(CWorkData& job, const SetSimResults& results, uint32_t seed) {
-    if (!job.lastRun) {
+    if (!results.lastRun) {
         return;
     }
     const SetRunCounts counts = CountsOf(results, seed);
     std::lock_guard lock(job.jobLock);
-    if (job.pointRunning.load()) {
-        job.lastRun->sweepPoints.push_back(counts);
+    if (results.pointRunning.load()) {
+        results.lastRun->sweepPoints.push_back(counts);
     } else {
-        job.lastRun->setRun = counts;
+        results.lastRun->setRun = counts;
     }
 }
 
 void KeepChallengerRun(CWorkData& job, const ChallengerResults& results, uint32_t seed) {
-    if (!job.lastRun) {
+    if (!results.lastRun) {
         return;
     }
     ChallengerRunCounts counts = CountsOf(results, job.values, seed);
     std::lock_guard lock(job.jobLock);
-    job.lastRun->challengerRun = std::move(counts);
+    results.lastRun->challengerRun = std::move(counts);
 }
 
-void BeginSweepRecord(CWorkData& job) {
-    if (!job.lastRun) {
+void BeginSweepRecord(CWorkData& job, const SetSimResults& results) {
+    if (!results.lastRun) {
         return;
     }
     std::lock_guard lock(job.jobLock);
-    job.lastRun->sweepPoints.clear();
+    results.lastRun->sweepPoints.clear();
 }
 
-LastRunResults CopyLastRun(CWorkData& job) {
+LastRunResults CopyLastRun(CWorkData& job, const LastRunResults& record) {
     std::lock_guard lock(job.jobLock);
-    return job.lastRun ? *job.lastRun : LastRunResults{};
+    return record;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the last finished simulations leave behind for the window: the counts of the last set
 // simulation, the points of the last sweep and the weekly shares of the last challenger run.
-// Workers fill it under the job lock; the window and the command line's JSON read a copy once
-// the job has ended.
+// The shared results of the set and challenger jobs point to it; their workers fill it under the
+// job lock, and the window and the command line's JSON read a copy once the job has ended.
 #include "simulation/ChallengeReport.h"
 
 #include <cstdint>
@@ -88,12 +88,12 @@ struct LastRunResults {
 std::vector<WeekShare> WeeklyShares(const std::map<int32_t, uint64_t>& winsByWeek, int64_t lastWeek,
                                     int maxPoints);
 
-// The report steps call these with the results still full; each does nothing when the job
-// keeps no record. A set simulation that runs as a sweep point is added to the sweep's points.
+// The report steps call these with the results still full; each does nothing when the results
+// point to no record. A set simulation that runs as a sweep point is added to the sweep's points.
 // seed: the state the main worker's generator started from.
 void KeepSetRun(CWorkData& job, const SetSimResults& results, uint32_t seed);
 void KeepChallengerRun(CWorkData& job, const ChallengerResults& results, uint32_t seed);
 // A new sweep starts with no points.
-void BeginSweepRecord(CWorkData& job);
-// A copy taken under the job lock; empty when the job keeps no record.
-LastRunResults CopyLastRun(CWorkData& job);
+void BeginSweepRecord(CWorkData& job, const SetSimResults& results);
+// A copy of the record taken under the job lock.
+LastRunResults CopyLastRun(CWorkData& job, const LastRunResults& record);

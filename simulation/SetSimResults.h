@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstdint>
 
+struct LastRunResults;
+
 // The aggregate of one list of non-negative per-set values.
 struct ValueStats {
     uint64_t count = 0;
@@ -34,6 +36,11 @@ public:
     int sets = 0;
     int handicapMode = 0;
     int handicapAmount = 0;
+
+    // A sweep point's set simulation is running. Changed and read under the job lock.
+    std::atomic<int> pointRunning{0};
+    // Where a finished run leaves its counts for the window; none keeps nothing.
+    LastRunResults* lastRun = nullptr;
 
     // Adds one finished set and its detail lines (may be none). Call under the job lock.
     void MergeSet(const SetValues& values, const CCharArrayW* setDetailLines);

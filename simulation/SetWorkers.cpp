@@ -60,10 +60,10 @@ int StopWhenMemoryRunsOut(CWorkData& job, SetSimResults& results, Work work) {
     }
 }
 
-void EndJob(CWorkData& job) {
-    if (job.pointRunning.load()) {
+void EndJob(CWorkData& job, SetSimResults& results) {
+    if (results.pointRunning.load()) {
         std::lock_guard lock(job.jobLock);
-        job.pointRunning.store(0);
+        results.pointRunning.store(0);
     } else {
         job.busy.store(0);
     }
@@ -95,7 +95,7 @@ void RunSetSimulationMain(CWorkThread& context, SetSimResults& results) {
         AppendLog(job.logPane, kOutOfMemoryMessage, NewLine);
         NoteJobFailure(job, kOutOfMemoryMessage);
     }
-    EndJob(job);
+    EndJob(job, results);
 }
 
 void RunSetSimulationExtra(CWorkThread& context, SetSimResults& results) {

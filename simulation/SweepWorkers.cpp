@@ -5,6 +5,7 @@
 #include "jobs/CWorkThread.h"
 #include "jobs/JobMessages.h"
 #include "simulation/LastRunResults.h"
+#include "simulation/SetSimResults.h"
 #include "simulation/SetWorkers.h"
 #include "simulation/SweepPlan.h"
 
@@ -34,9 +35,9 @@ private:
     bool ended = false;
 };
 
-void SetPointRunning(CWorkData& job, int value) {
+void SetPointRunning(CWorkData& job, SetSimResults& results, int value) {
     std::lock_guard lock(job.jobLock);
-    job.pointRunning.store(value);
+    results.pointRunning.store(value);
 }
 
 void SetPointValues(JobSnapshot& values, int ratePercent, int firstTo) {
@@ -51,7 +52,7 @@ void SetPointValues(JobSnapshot& values, int ratePercent, int firstTo) {
 
 int RunSweepPoint(CWorkThread& context, SetSimResults& results, int ratePercent, int firstTo) {
     CWorkData& job = context.job;
-    SetPointRunning(job, 1);
+    SetPointRunning(job, results, 1);
     SetPointValues(job.values, ratePercent, firstTo);
     PointEnd end;
     JobWorkers workers = SetSimulationWorkers(results);
@@ -62,7 +63,7 @@ int RunSweepPoint(CWorkThread& context, SetSimResults& results, int ratePercent,
     if (LaunchWorkers(job, workers) != 0) {
         // Not even the point's main worker started; the job has been aborted and
         // says why.
-        SetPointRunning(job, 0);
+        SetPointRunning(job, results, 0);
         return 0;
     }
     end.Wait();
@@ -89,7 +90,7 @@ void RunSweepThread(CWorkThread& context, SetSimResults& results) {
     CWorkData& job = context.job;
     context.startTime = job.clock->Tick();
     AppendLog(job.logPane, kSweepStartMessage, BlankLine);
-    BeginSweepRecord(job);
+    BeginSweepRecord(job, results);
     const int ok = RunSweep(context, results);
     AppendLog(job.logPane, ok ? kSweepFinishMessage : kSweepAbortedMessage, BlankLine);
     WriteElapsedTime(context);

@@ -53,8 +53,7 @@ void WriteSkipSummary(CTallyRun& run) {
     AppendLog(run.job.logPane, summary.GetText(), mode);
 }
 
-void KeepTallyRecord(const CTallyRun& run) {
-    TallyRecord* record = run.job.tallyRecord;
+void KeepTallyRecord(const CTallyRun& run, TallyRecord* record) {
     if (record == nullptr) {
         return;
     }
@@ -102,14 +101,14 @@ int RunTally(CTallyRun& run) {
     return 1;
 }
 
-void TallyThreadProc(CWorkThread& context, CModalMessage* messages) {
+void TallyThreadProc(CWorkThread& context, CModalMessage* messages, TallyRecord* record) {
     CWorkData& job = context.job;
     WriteStartMessage(context);
     int finished = 0;
     {
         CTallyRun run(job, messages);
         finished = RunTally(run);
-        KeepTallyRecord(run);
+        KeepTallyRecord(run, record);
     }
     if (finished) {
         WriteFinishMessage(context);
@@ -120,8 +119,10 @@ void TallyThreadProc(CWorkThread& context, CModalMessage* messages) {
     job.busy.store(0);
 }
 
-JobWorkers TallyJobWorkers(CModalMessage* messages) {
+JobWorkers TallyJobWorkers(CModalMessage* messages, TallyRecord* record) {
     JobWorkers workers;
-    workers.main = [messages](CWorkThread& context) { TallyThreadProc(context, messages); };
+    workers.main = [messages, record](CWorkThread& context) {
+        TallyThreadProc(context, messages, record);
+    };
     return workers;
 }

@@ -2,12 +2,12 @@
 // program itself (when QUORVANE_TEST_AS_PROGRAM is set), so real first and
 // second copies meet over the real socket. The program copies report what their
 // running-copy link received on stdout.
-#include "app/CMainApp.h"
+#include "app/window/CMainApp.h"
 
-#include "app/CopyDataMessage.h"
-#include "app/FolderListingOpen.h"
-#include "app/RunningCopyLink.h"
+#include "app/window/FolderListingOpen.h"
+#include "app/window/RunningCopyLink.h"
 #include "platform/LocalSocket.h"
+#include "startup/CopyDataMessage.h"
 
 #include <QApplication>
 #include <QDir>

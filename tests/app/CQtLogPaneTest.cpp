@@ -1,6 +1,6 @@
 // The log pane's view rewrites only what changed; whatever the change, it must show what laying
 // out the whole text again would show.
-#include "app/CQtLogPane.h"
+#include "app/widgets/CQtLogPane.h"
 
 #include "jobs/AppendLog.h"
 

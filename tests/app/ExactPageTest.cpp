@@ -1,10 +1,10 @@
 // The exact-values page in the real window: it follows the simulation page as the user types
 // without changing what was typed, shows how accurate finished jobs were and draws their points,
 // saves its charts as PNG files, keeps its settings and follows the window's keyboard rules.
-#include "app/CDlgBase.h"
-#include "app/CDlgDD.h"
-#include "app/CDlgEX.h"
-#include "app/ChartPng.h"
+#include "app/pages/exact/CDlgEX.h"
+#include "app/pages/exact/ChartPng.h"
+#include "app/pages/simulation/CDlgDD.h"
+#include "app/window/CDlgBase.h"
 #include "support/AppTestSupport.h"
 
 #include <QChart>

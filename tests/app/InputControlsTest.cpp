@@ -1,7 +1,7 @@
 // The number and text boxes driven by real key, mouse and drop events.
-#include "app/CEditNumber.h"
-#include "app/CEditString.h"
-#include "app/CUpDown.h"
+#include "app/widgets/CEditNumber.h"
+#include "app/widgets/CEditString.h"
+#include "app/widgets/CUpDown.h"
 
 #include <QMimeData>
 #include <QTemporaryDir>

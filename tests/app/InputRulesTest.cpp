@@ -1,10 +1,10 @@
 // The rules behind the input boxes and the settings file, without widgets: number stepping, the
 // typed-character filter, the escaping of free text, dropped folders and dialog units.
-#include "app/CEditNumber.h"
-#include "app/CEditString.h"
-#include "app/DialogUnits.h"
-#include "app/IniEscape.h"
-#include "app/NumberStep.h"
+#include "app/widgets/CEditNumber.h"
+#include "app/widgets/CEditString.h"
+#include "app/widgets/DialogUnits.h"
+#include "app/widgets/NumberStep.h"
+#include "startup/IniEscape.h"
 
 #include <QTemporaryDir>
 #include <QTest>

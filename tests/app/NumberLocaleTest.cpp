@@ -1,6 +1,6 @@
 // Numbers in a desktop whose locale writes decimal commas (de_DE): the window reads and writes
 // them as quorvane-cli does, with a point, in its fields, its log and its result file.
-#include "app/NumberLocale.h"
+#include "app/window/NumberLocale.h"
 
 #include "app/CDlgBase.h"
 #include "app/CDlgDD.h"

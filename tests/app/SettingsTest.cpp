@@ -1,8 +1,8 @@
 // The settings file through the real window: every control survives a close and a new start,
 // free text keeps its spaces and line breaks, and stored values are read the way the window
 // always read them.
-#include "app/CDlgBase.h"
-#include "app/CDlgDD.h"
+#include "app/pages/simulation/CDlgDD.h"
+#include "app/window/CDlgBase.h"
 #include "platform/Processors.h"
 #include "support/AppTestSupport.h"
 

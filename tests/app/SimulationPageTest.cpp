@@ -1,10 +1,10 @@
 // The simulation page in the real window: defaults, the value readers at a job start, the three
 // start buttons, abort, refusal while busy, the keyboard rules, the folder button and closing
 // while a job runs.
-#include "app/CDlgBase.h"
-#include "app/CDlgDD.h"
-#include "app/CDlgWC.h"
-#include "app/FolderPicker.h"
+#include "app/pages/simulation/CDlgDD.h"
+#include "app/pages/tally/CDlgWC.h"
+#include "app/widgets/FolderPicker.h"
+#include "app/window/CDlgBase.h"
 #include "platform/Processors.h"
 #include "support/AppTestSupport.h"
 

@@ -1,11 +1,11 @@
 // The tally page in the real window: its controls and defaults, the settings round trip, the
 // minimum-games reader, the output-folder rule, a tally started with its button, the pattern
 // histories and the message box of a pattern that does not compile.
-#include "app/CDlgBase.h"
-#include "app/CDlgWC.h"
-#include "app/CEditString.h"
-#include "app/FolderPicker.h"
-#include "app/QtModalMessage.h"
+#include "app/pages/tally/CDlgWC.h"
+#include "app/pages/tally/QtModalMessage.h"
+#include "app/widgets/CEditString.h"
+#include "app/widgets/FolderPicker.h"
+#include "app/window/CDlgBase.h"
 #include "jobs/JobSnapshot.h"
 #include "support/AppTestSupport.h"
 

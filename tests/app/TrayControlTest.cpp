@@ -1,12 +1,12 @@
 // The tray operations on a window: the state transitions, the minimise logic for the three
 // options, the tip and balloon texts, the fallback without a notification area, the "TaskTray"
 // menu and the program icon.
-#include "app/TrayControl.h"
+#include "app/window/TrayControl.h"
 
-#include "app/AppIcon.h"
-#include "app/CFileINI.h"
-#include "app/TrayIcon.h"
-#include "app/TrayIconPort.h"
+#include "app/settings/CFileINI.h"
+#include "app/window/AppIcon.h"
+#include "app/window/TrayIcon.h"
+#include "app/window/TrayIconPort.h"
 
 #include <QAction>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "app/CDlgBase.h"
 #include "app/CDlgWC.h"
 #include "app/CMainApp.h"
-#include "app/EventWait.h"
+#include "app/window/EventWait.h"
 #include "support/AppTestSupport.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "foundation/CFileSP.h"
 
+#include "common/ProgramFolder.h"
 #include "foundation/CCharW.h"
 #include "foundation/FileOpen.h"
 #include "platform/FilesCause.h"
-#include "support/TempFolder.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t kUntouched = 12345;
 
-class CFileSPTest : public TempFolderTest {
+class CFileSPTest : public ProgramFolderTest {
 protected:
     void MakeSparseFile(const std::string& relative, long long size) {
         WriteBytes(relative, "");

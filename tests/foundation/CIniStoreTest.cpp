@@ -1,9 +1,10 @@
 #include "foundation/CIniStore.h"
 
+#include "common/FileBytes.h"
+#include "common/ProgramFolder.h"
 #include "foundation/CCharW.h"
 #include "foundation/IniProfile.h"
 #include "support/FileSizeLimit.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -12,7 +13,7 @@
 
 namespace {
 
-class CIniStoreTest : public TempFolderTest {
+class CIniStoreTest : public ProgramFolderTest {
 protected:
     std::u16string Get(const CIniStore& store, const char16_t* section, const char16_t* key) {
         CCharW out;

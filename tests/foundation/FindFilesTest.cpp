@@ -1,8 +1,8 @@
 #include "foundation/FindFiles.h"
 
+#include "common/ProgramFolder.h"
 #include "foundation/CCharArrayW.h"
 #include "foundation/CMemoryLogPane.h"
-#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-class FindFilesTest : public TempFolderTest {
+class FindFilesTest : public ProgramFolderTest {
 protected:
     void MakeFolder(const std::string& relative) {
         std::filesystem::create_directories(PathOf(relative));

@@ -1,11 +1,12 @@
 #include "foundation/FolderChecks.h"
 
-#include "support/TempFolder.h"
+#include "common/FileBytes.h"
+#include "common/ProgramFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
-using FolderChecksTest = TempFolderTest;
+using FolderChecksTest = ProgramFolderTest;
 
 TEST_F(FolderChecksTest, TellsFoldersFromFilesAndNothing) {
     std::filesystem::create_directory(PathOf("dir"));

@@ -1,14 +1,15 @@
 #include "foundation/Paths.h"
 
+#include "common/FileBytes.h"
+#include "common/ProgramFolder.h"
 #include "foundation/CCharW.h"
-#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
-using PathsTest = TempFolderTest;
+using PathsTest = ProgramFolderTest;
 
 // "@" in a case stands for the program folder (ending with "/").
 std::u16string Expand(const std::u16string& pattern, const std::u16string& folder) {

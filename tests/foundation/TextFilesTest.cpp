@@ -1,16 +1,16 @@
 #include "foundation/TextFiles.h"
 
+#include "common/ProgramFolder.h"
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
 #include "support/FileSizeLimit.h"
-#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
-using TextFilesTest = TempFolderTest;
+using TextFilesTest = ProgramFolderTest;
 
 // The UTF-16LE bytes of an ASCII text.
 std::string Units(const std::string& ascii) {

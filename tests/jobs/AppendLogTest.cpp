@@ -11,6 +11,8 @@ struct AppendCase {
     const char16_t* text;
     LogMode mode;
     std::u16string after;
+    // The append is given no pane: the log keeps its text.
+    bool paneMissing = false;
 };
 
 const AppendCase kCases[] = {
@@ -25,6 +27,7 @@ const AppendCase kCases[] = {
     {u"x\r\n", u"a", ReplaceLine, u"x\r\na"},
     {u"x", u"", NewLine, u"x"},
     {u"x", u"", BlankLine, u"x"},
+    {u"x", u"a", NewLine, u"x", true},
 };
 
 class AppendLogTest : public JobFixture {
@@ -36,9 +39,10 @@ TEST_F(AppendLogTest, EachModeOnEmptyAndFilledLog) {
     for (const AppendCase& c : kCases) {
         CMemoryLogPane fresh;
         AppendLog(&fresh, c.before.c_str(), SameLine);
-        AppendLog(&fresh, c.text, c.mode);
+        AppendLog(c.paneMissing ? nullptr : &fresh, c.text, c.mode);
         EXPECT_EQ(Utf8(fresh.GetAllText()), Utf8(c.after))
-            << "before \"" << Utf8(c.before) << "\" mode " << c.mode;
+            << "before \"" << Utf8(c.before) << "\" mode " << c.mode
+            << (c.paneMissing ? " without a pane" : "");
     }
 }
 
@@ -61,11 +65,6 @@ TEST_F(AppendLogTest, TextLongerThanTheLimitStaysWhole) {
     std::u16string report(20000, u'R');
     AppendLog(&pane, report.c_str(), BlankLine);
     EXPECT_EQ(pane.GetAllText(), std::u16string(10001, u'A') + u"\r\n\r\n" + report);
-}
-
-TEST_F(AppendLogTest, MissingPaneWritesNothing) {
-    AppendLog(nullptr, u"a", NewLine);
-    SUCCEED();
 }
 
 } // namespace

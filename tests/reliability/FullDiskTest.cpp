@@ -2,13 +2,14 @@
 // says it failed, the file that was there keeps every byte, and no temporary file is left.
 #include "support/FullDisk.h"
 
+#include "common/FileBytes.h"
+#include "common/TempFolder.h"
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
 #include "foundation/CIniStore.h"
 #include "foundation/IniProfile.h"
 #include "foundation/TextFiles.h"
 #include "platform/Utf8.h"
-#include "support/ScratchFolder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ const std::vector<Writer> kWriters = {
 class FullDiskTest : public ::testing::TestWithParam<Writer> {};
 
 TEST_P(FullDiskTest, FailsAndLeavesTheExistingFileWhole) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string path = folder.PathOf("target.txt");
     WriteFileBytes(path, kOldContent);
     bool reportedSuccess = false;

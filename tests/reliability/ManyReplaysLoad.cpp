@@ -1,7 +1,7 @@
 // A replay tree of 200,000 files: the tally lists, reads and writes them all. It takes long, so
 // it is a test program of its own, labelled "slow".
+#include "common/TempFolder.h"
 #include "support/ReplayTree.h"
-#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ size_t CountLines(const std::u16string& text) {
 }
 
 TEST(ManyReplaysTest, TwoHundredThousandFilesAreAllTallied) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string replays = folder.PathOf("replays");
     const std::string output = folder.PathOf("out");
     std::filesystem::create_directories(output);

@@ -2,8 +2,8 @@
 // reads every well-formed replay in it and says which files it could not read.
 #include "support/ReplayTree.h"
 
+#include "common/TempFolder.h"
 #include "platform/Utf8.h"
-#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
         std::filesystem::create_directories(output);
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
     std::string replays;
     std::string output;
     TallyJob tally;

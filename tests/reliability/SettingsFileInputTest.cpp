@@ -1,9 +1,10 @@
 // Settings files that no program of ours wrote: each loads without harm, the values it cannot
 // give come back as the defaults, the values it does hold are found, and a save loses nothing.
+#include "common/FileBytes.h"
+#include "common/TempFolder.h"
 #include "foundation/CCharW.h"
 #include "foundation/CIniStore.h"
 #include "platform/Utf8.h"
-#include "support/ScratchFolder.h"
 
 #include <cstring>
 #include <functional>
@@ -59,7 +60,7 @@ std::string Get(const CIniStore& store, const char16_t* section, const char16_t*
 class SettingsFileInputTest : public ::testing::TestWithParam<BadSettings> {};
 
 TEST_P(SettingsFileInputTest, LoadsGivesDefaultsAndSavesWithoutLoss) {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string path = folder.PathOf("quorvane.ini");
     const std::string content = GetParam().content();
     WriteFileBytes(path, content);
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsFileInputTest, ::testing::ValuesIn(kCase
 // Stray CRs before a line's LF: the value is the same before and after an unrelated save.
 TEST(SettingsLineEndTest, StrayCarriageReturnsDoNotChangeAValueOnSave) {
     for (const char* lineEnd : {"\n", "\r\n", "\r\r\n", "\r\r\r\n", "\r"}) {
-        ScratchFolder folder;
+        TempFolder folder;
         const std::string path = folder.PathOf("quorvane.ini");
         WriteFileBytes(path, std::string("[Window]\nTab=mment") + lineEnd);
         CIniStore store;

@@ -1,9 +1,10 @@
 // A program killed while it saves its settings leaves the old file or the new one, never a mix:
 // a child process saves two versions in turn until it is killed at an arbitrary moment.
+#include "common/FileBytes.h"
+#include "common/TempFolder.h"
 #include "foundation/CCharW.h"
 #include "foundation/CIniStore.h"
 #include "platform/Utf8.h"
-#include "support/ScratchFolder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ protected:
         EXPECT_TRUE(WIFSIGNALED(status)) << "the child failed a save: " << status;
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
     std::string path;
     std::u16string path16;
     std::string versions[2];

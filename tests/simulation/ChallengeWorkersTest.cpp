@@ -1,11 +1,11 @@
 #include "simulation/ChallengeWorkers.h"
 
+#include "common/TempFolder.h"
 #include "foundation/CMemoryLogPane.h"
 #include "jobs/CWorkData.h"
 #include "simulation/ChallengerResults.h"
 
 #include <condition_variable>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -206,15 +206,11 @@ TEST_F(ChallengeWorkersTest, AbortWhileWaitingGivesAProvisionalReport) {
 class ChallengeResultFileTest : public ChallengeWorkersTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/challenge-result-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
         values.writeResultFile = 1;
         values.resultFileName = u"result";
         values.winRate = 100;
         values.parallelWorlds = 2;
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::u16string ReadUtf16(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -227,7 +223,8 @@ protected:
         return text;
     }
 
-    std::filesystem::path folder;
+    TempFolder temp;
+    std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(ChallengeResultFileTest, EachRunAppendsItsReportAndAnEmptyLine) {

@@ -66,7 +66,8 @@ protected:
     LastRunJobsTest() {
         job.hasFixedSeed = true;
         job.fixedSeed = 99;
-        job.lastRun = &record;
+        sets.lastRun = &record;
+        challenger.lastRun = &record;
         values.multiThread = 0;
         values.sets = 4;
         values.matchesPerSet = 25;
@@ -92,7 +93,7 @@ TEST_F(LastRunJobsTest, SetSimulationLeavesItsCountsAndInputs) {
     values.handicapAmount = 7; // played as 2 at first to 3
     Run(SetSimulationWorkers(sets));
 
-    const LastRunResults copy = CopyLastRun(job);
+    const LastRunResults copy = CopyLastRun(job, record);
     ASSERT_TRUE(copy.setRun);
     const SetRunCounts& run = *copy.setRun;
     EXPECT_EQ(run.Matches(), 100u);
@@ -108,7 +109,7 @@ TEST_F(LastRunJobsTest, SetSimulationLeavesItsCountsAndInputs) {
 
 TEST_F(LastRunJobsTest, EachSweepKeepsOnlyItsOwnPointsAndLeavesTheSetRun) {
     Run(SetSimulationWorkers(sets));
-    const SetRunCounts setRun = *CopyLastRun(job).setRun;
+    const SetRunCounts setRun = *CopyLastRun(job, record).setRun;
     values.sweepFrom = 40;
     values.sweepTo = 41;
     values.firstToList = u"3,5";
@@ -116,7 +117,7 @@ TEST_F(LastRunJobsTest, EachSweepKeepsOnlyItsOwnPointsAndLeavesTheSetRun) {
     values.sweepTo = 40;
     Run(SweepWorkers(sets));
 
-    const LastRunResults copy = CopyLastRun(job);
+    const LastRunResults copy = CopyLastRun(job, record);
     ASSERT_EQ(copy.sweepPoints.size(), 2u);
     EXPECT_EQ(copy.sweepPoints[0].winRate, 40);
     EXPECT_EQ(copy.sweepPoints[0].firstTo, 3);
@@ -132,7 +133,7 @@ TEST_F(LastRunJobsTest, ChallengerRunLeavesItsWorldsAndWeeklyShares) {
     values.weeks = 10;
     Run(ChallengerWorkers(challenger));
 
-    const LastRunResults copy = CopyLastRun(job);
+    const LastRunResults copy = CopyLastRun(job, record);
     ASSERT_TRUE(copy.challengerRun);
     const ChallengerRunCounts& run = *copy.challengerRun;
     EXPECT_EQ(run.worlds, 300u);
@@ -144,9 +145,9 @@ TEST_F(LastRunJobsTest, ChallengerRunLeavesItsWorldsAndWeeklyShares) {
 }
 
 TEST_F(LastRunJobsTest, AJobWithoutARecordKeepsNothing) {
-    job.lastRun = nullptr;
+    sets.lastRun = nullptr;
     Run(SetSimulationWorkers(sets));
-    EXPECT_FALSE(CopyLastRun(job).setRun);
+    EXPECT_FALSE(CopyLastRun(job, record).setRun);
     EXPECT_FALSE(record.setRun);
 }
 

@@ -1,10 +1,10 @@
+#include "common/ProgramFolder.h"
 #include "foundation/CCharW.h"
 #include "jobs/JobSnapshot.h"
 #include "platform/Utf8.h"
 #include "simulation/OutputPath.h"
 #include "simulation/SetResultFiles.h"
 #include "simulation/SetSimResults.h"
-#include "support/TempHome.h"
 
 #include <fstream>
 
@@ -19,7 +19,7 @@ std::string Utf16Bytes(const std::u16string& text) {
     return bytes;
 }
 
-class ResultFilesTest : public TempHomeTest {
+class ResultFilesTest : public ProgramFolderTest {
 protected:
     JobSnapshot Values() {
         JobSnapshot values;
@@ -40,10 +40,10 @@ TEST_F(ResultFilesTest, OutputPathMakesTheFolderAndASafeTextName) {
         CCharW report(u"r");
         CCharW path;
         ASSERT_EQ(BuildOutputPath(u"out/deeper", c.name, report, path), 0);
-        EXPECT_EQ(Utf16ToUtf8(path.GetText()), root + "out/deeper/" + c.file);
+        EXPECT_EQ(Utf16ToUtf8(path.GetText()), PathOf("out/deeper/") + c.file);
         EXPECT_EQ(Utf16ToUtf8(report.GetText()), "r");
     }
-    EXPECT_TRUE(Exists(root + "out/deeper"));
+    EXPECT_TRUE(Exists("out/deeper"));
 }
 
 TEST_F(ResultFilesTest, ReportsAccumulateInTheResultFileWithoutMark) {
@@ -54,7 +54,7 @@ TEST_F(ResultFilesTest, ReportsAccumulateInTheResultFileWithoutMark) {
     CCharW second(u"報告2");
     WriteResultFiles(values, results, first);
     WriteResultFiles(values, results, second);
-    EXPECT_EQ(ReadBytes(root + "out/result.txt"), Utf16Bytes(u"報告1\r\n\r\n報告2\r\n\r\n"));
+    EXPECT_EQ(ReadBytes("out/result.txt"), Utf16Bytes(u"報告1\r\n\r\n報告2\r\n\r\n"));
 }
 
 TEST_F(ResultFilesTest, DetailFileHoldsTheMatchLinesAndTheReportAndIsNeverOverwritten) {
@@ -67,12 +67,12 @@ TEST_F(ResultFilesTest, DetailFileHoldsTheMatchLinesAndTheReportAndIsNeverOverwr
         WriteResultFiles(values, results, report);
     }
     std::string expected = "\xFF\xFE" + Utf16Bytes(u"1勝0敗\to\r\n報告\r\n");
-    EXPECT_EQ(ReadBytes(root + "out/detail.txt"), expected);
-    EXPECT_EQ(ReadBytes(root + "out/detail(1).txt"), expected);
+    EXPECT_EQ(ReadBytes("out/detail.txt"), expected);
+    EXPECT_EQ(ReadBytes("out/detail(1).txt"), expected);
 }
 
 TEST_F(ResultFilesTest, UnusableFolderAddsTheFailureMessageOncePerFile) {
-    std::ofstream(root + "blocked") << "a file where the folder should be";
+    std::ofstream(PathOf("blocked")) << "a file where the folder should be";
     JobSnapshot values = Values();
     values.outputFolder = u"blocked";
     values.writeResultFile = 1;

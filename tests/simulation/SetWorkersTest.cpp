@@ -137,10 +137,10 @@ TEST_F(SetWorkersTest, AbortWhileWaitingReportsTheSetsSoFar) {
 TEST_F(SetWorkersTest, SweepPointEndsThePointNotTheJob) {
     job.values = Snapshot(10, 1);
     job.busy = 1;
-    job.pointRunning = 1;
+    results.pointRunning = 1;
     CWorkThread context(job, 0);
     RunSetSimulationMain(context, results);
-    EXPECT_EQ(job.pointRunning, 0);
+    EXPECT_EQ(results.pointRunning, 0);
     EXPECT_EQ(job.busy, 1);
 }
 

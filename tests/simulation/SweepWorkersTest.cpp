@@ -85,7 +85,7 @@ protected:
         EXPECT_EQ(StartJob(job, values, &pane, SweepWorkers(results)), 0);
         job.workers.WaitForAll();
         EXPECT_EQ(job.busy.load(), 0);
-        EXPECT_EQ(job.pointRunning.load(), 0);
+        EXPECT_EQ(results.pointRunning.load(), 0);
         return pane.transcript;
     }
 

@@ -1,6 +1,6 @@
 // The running-copy message: what goes on the wire, what comes back out of it, and which byte
 // streams are refused.
-#include "app/CopyDataMessage.h"
+#include "startup/CopyDataMessage.h"
 
 #include <gtest/gtest.h>
 #include <string>

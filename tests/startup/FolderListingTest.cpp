@@ -1,7 +1,7 @@
 // The folder listing: file stems only, each stem once, in the program folder's "Velmora.txt".
-#include "app/FolderListing.h"
+#include "startup/FolderListing.h"
 
-#include "TempFolder.h"
+#include "common/ProgramFolder.h"
 #include "foundation/CCharW.h"
 
 #include <filesystem>
@@ -18,7 +18,7 @@ std::string FileBytes(const std::u16string& text) {
     return bytes;
 }
 
-using FolderListingTest = TempFolderTest;
+using FolderListingTest = ProgramFolderTest;
 
 TEST_F(FolderListingTest, ListsEachStemOnceAndSkipsFolders) {
     std::filesystem::create_directories(PathOf("in/sub"));

@@ -1,12 +1,13 @@
 // The start decision over every command-line case: what is listed, looked up, handed over and
 // stored, and whether the window opens. The running copy is a stand-in; the reservation file and
 // the listing are written for real into a temporary program folder.
-#include "app/StartSequence.h"
+#include "startup/StartSequence.h"
 
-#include "TempFolder.h"
-#include "app/FolderListing.h"
-#include "app/ReservationFile.h"
+#include "common/FileBytes.h"
+#include "common/ProgramFolder.h"
 #include "foundation/CCharW.h"
+#include "startup/FolderListing.h"
+#include "startup/ReservationFile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -32,10 +33,10 @@ struct Observed {
     std::vector<std::u16string> listed;   // folders listed
 };
 
-class StartSequenceTest : public TempFolderTest {
+class StartSequenceTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
-        TempFolderTest::SetUp();
+        ProgramFolderTest::SetUp();
         WriteBytes("file.txt", "x");
         std::filesystem::create_directory(PathOf("dir"));
         WriteBytes("dir/a.prd", "");

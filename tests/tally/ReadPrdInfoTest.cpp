@@ -1,9 +1,9 @@
 #include "tally/ReadPrdInfo.h"
 
+#include "common/TempFolder.h"
 #include "foundation/CCharW.h"
 #include "platform/Utf8.h"
 #include "support/ReplayBytes.h"
-#include "support/TempFolder.h"
 #include "tally/CPrdInfo.h"
 
 #include <filesystem>

@@ -1,11 +1,12 @@
 #include "tally/TallyThreadProc.h"
 
+#include "common/FileBytes.h"
+#include "common/TempFolder.h"
 #include "jobs/CWorkData.h"
 #include "platform/Utf8.h"
 #include "support/CRecordingLogPane.h"
 #include "support/CRecordingMessage.h"
 #include "support/ReplayBytes.h"
-#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -85,7 +86,7 @@ protected:
     }
 
     std::string SheetBytes(const std::string& name = "Marel.csv") const {
-        return ReadWholeFile(output + "/" + name);
+        return ReadFileBytes(output + "/" + name);
     }
 
     // The replays of the top folder in the order the system lists them.
@@ -375,7 +376,7 @@ TEST_F(TallyThreadProcTest, SavesBesideTheReplaysWhenAsked) {
     AddReplay("a.prd", Match("A", 3, "B", 0));
     values.outputBesideReplays = 1;
     RunTally();
-    EXPECT_FALSE(ReadWholeFile(replays + "/Marel.csv").empty());
+    EXPECT_FALSE(ReadFileBytes(replays + "/Marel.csv").empty());
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 

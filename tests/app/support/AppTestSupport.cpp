@@ -1,7 +1,7 @@
 #include "support/AppTestSupport.h"
 
-#include "app/CDlgBase.h"
-#include "app/CQtLogPane.h"
+#include "app/widgets/CQtLogPane.h"
+#include "app/window/CDlgBase.h"
 
 #include <QApplication>
 #include <QDir>

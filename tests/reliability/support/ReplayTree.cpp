@@ -1,7 +1,8 @@
 #include "support/ReplayTree.h"
 
+#include "common/FileBytes.h"
+#include "common/TempFolder.h"
 #include "platform/Utf8.h"
-#include "support/ScratchFolder.h"
 #include "tally/TallyThreadProc.h"
 
 #include <cstring>

@@ -1,0 +1,188 @@
+#include "app/pages/exact/CDlgEX.h"
+
+#include "app/pages/exact/ChartPng.h"
+#include "app/pages/exact/ExactBlocks.h"
+#include "app/pages/exact/ExactPageTable.h"
+#include "app/pages/exact/ExactTree.h"
+#include "app/settings/CFileINI.h"
+#include "app/widgets/DialogUnits.h"
+#include "app/widgets/PageBuilder.h"
+#include "app/widgets/PageControls.h"
+#include "foundation/CCharW.h"
+#include "foundation/Paths.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// Typing a number changes several characters in a row; the page follows once they pause.
+constexpr int kRefreshDelayMs = 120;
+constexpr int kLabelColumnPercent = 37;
+constexpr int kValueColumnPercent = 36;
+constexpr QRect kSaveStatusUnits{208, 158, 130, 12};
+
+constexpr const char16_t* kChartNames[ExactChartCount] = {
+    u"1本の勝率と1試合ごとの勝率",
+    u"アイドルデビューした平行世界の割合（週ごと）",
+    u"1試合の最終スコアの分布",
+};
+constexpr const char16_t* kPngNames[ExactChartCount] = {
+    u"match-win.png",
+    u"challenger-weeks.png",
+    u"final-scores.png",
+};
+
+// The simulation page's boxes the exact values depend on.
+QRect Pixels(const DialogUnits& units, const QRect& rect) {
+    return units.ToPixels(rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+QString ProgramFolder() {
+    CCharW folder;
+    ResolveFolderPath(folder, u"");
+    return QString::fromUtf16(folder.GetText());
+}
+
+} // namespace
+
+CDlgEX::CDlgEX(std::function<ExactPageInputs()> readInputs, QWidget* parent)
+    : QWidget(parent), readInputs(std::move(readInputs)) {
+    BuildPage(this, ExactPageTable(), DialogUnits(PageFont()));
+    CreateTreeAndCharts();
+    KeepControlsOnTop(*this);
+    FillChartChoice();
+    Connect();
+}
+
+CDlgEX::~CDlgEX() = default;
+
+void CDlgEX::CreateTreeAndCharts() {
+    const DialogUnits units(PageFont());
+    tree = new QTreeWidget(this);
+    tree->setObjectName(QString::number(ExactId::Tree));
+    tree->setGeometry(Pixels(units, kExactTreeUnits));
+    tree->setColumnCount(3);
+    tree->setHeaderLabels({QStringLiteral("項目"), QStringLiteral("値"), QStringLiteral("補足")});
+    tree->header()->resizeSection(0, tree->width() * kLabelColumnPercent / 100);
+    tree->header()->resizeSection(1, tree->width() * kValueColumnPercent / 100);
+    tree->setUniformRowHeights(true);
+    charts = new QStackedWidget(this);
+    charts->setObjectName(QString::number(ExactId::Charts));
+    charts->setGeometry(Pixels(units, kExactChartUnits));
+    for (int i = 0; i < ExactChartCount; ++i) {
+        views[i] = new QChartView(charts);
+        views[i]->setRenderHint(QPainter::Antialiasing);
+        auto* save = new QAction(QStringLiteral("PNGで保存…"), views[i]);
+        connect(save, &QAction::triggered, this, [this, i] { SaveChart(i); });
+        views[i]->addAction(save);
+        views[i]->setContextMenuPolicy(Qt::ActionsContextMenu);
+        charts->addWidget(views[i]);
+    }
+    saveStatus = new QLabel(this);
+    saveStatus->setGeometry(Pixels(units, kSaveStatusUnits));
+}
+
+void CDlgEX::FillChartChoice() {
+    chartChoice = qobject_cast<QComboBox*>(FindControl(*this, ExactId::ChartChoice));
+    for (const char16_t* name : kChartNames)
+        chartChoice->addItem(QString::fromUtf16(name));
+}
+
+void CDlgEX::Connect() {
+    connect(chartChoice, &QComboBox::currentIndexChanged, charts, &QStackedWidget::setCurrentIndex);
+    auto* save = qobject_cast<QPushButton*>(FindControl(*this, ExactId::SavePng));
+    connect(save, &QPushButton::clicked, this, [this] { SaveShownChart(); });
+    refreshDelay.setSingleShot(true);
+    refreshDelay.setInterval(kRefreshDelayMs);
+    connect(&refreshDelay, &QTimer::timeout, this, [this] { Refresh(); });
+}
+
+void CDlgEX::ScheduleRefresh() {
+    // A hidden page is brought up to date when it is shown.
+    stale = true;
+    if (isVisible())
+        refreshDelay.start();
+}
+
+void CDlgEX::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale)
+        Refresh();
+}
+
+void CDlgEX::ShowLastRun(const LastRunResults& results) {
+    lastRun = results;
+    accuracy = AccuracyBlocks(lastRun);
+    ScheduleRefresh();
+}
+
+void CDlgEX::Refresh() {
+    refreshDelay.stop();
+    stale = false;
+    const ExactPageInputs inputs = readInputs();
+    RefreshTree(inputs);
+    RefreshCharts(inputs);
+}
+
+void CDlgEX::RefreshTree(const ExactPageInputs& inputs) {
+    std::vector<TreeBlock> blocks = ExactBlocks(inputs.exact);
+    blocks.insert(blocks.end(), accuracy.begin(), accuracy.end());
+    FillExactTree(*tree, blocks);
+}
+
+void CDlgEX::RefreshCharts(const ExactPageInputs& inputs) {
+    QChart* made[ExactChartCount] = {
+        MakeMatchWinChart(inputs, lastRun.sweepPoints),
+        MakeChallengerChart(inputs.exact, lastRun.challengerRun),
+        MakeFinalScoreChart(inputs.exact),
+    };
+    for (int i = 0; i < ExactChartCount; ++i) {
+        QChart* old = views[i]->chart();
+        views[i]->setChart(made[i]);
+        delete old;
+    }
+}
+
+int CDlgEX::SaveShownChart() {
+    return SaveChart(charts->currentIndex());
+}
+
+int CDlgEX::SaveChart(int index) {
+    if (stale)
+        Refresh();
+    const QString folder = pngFolder.isEmpty() ? ProgramFolder() : pngFolder;
+    const QString suggested = QDir(folder).filePath(QString::fromUtf16(kPngNames[index]));
+    QString path;
+    const int saved = SaveWidgetAsPng(*views[index], this, suggested, path);
+    if (path.isEmpty())
+        return -1;
+    if (saved == 0) {
+        pngFolder = QFileInfo(path).absolutePath();
+        saveStatus->setText(QStringLiteral("保存しました：") + QFileInfo(path).fileName());
+    } else {
+        saveStatus->setText(QStringLiteral("保存できませんでした：") + QFileInfo(path).fileName());
+    }
+    saveStatus->setToolTip(path);
+    return saved;
+}
+
+void CDlgEX::RestoreSettings(CFileINI& settings) {
+    const ExactPageSettings saved = settings.ReadExactPage();
+    const int chart = saved.chart >= 0 && saved.chart < ExactChartCount ? saved.chart : 0;
+    chartChoice->setCurrentIndex(chart);
+    charts->setCurrentIndex(chart);
+    pngFolder = QString::fromStdU16String(saved.pngFolder);
+}
+
+void CDlgEX::SaveSettings(CFileINI& settings) {
+    settings.SaveExactPage({chartChoice->currentIndex(), pngFolder.toStdU16String()});
+}

@@ -1,0 +1,96 @@
+// The final-score chart: one bar per score of one match, won scores and lost scores in two
+// colours, from the best score for the player to the worst.
+#include "analysis/ExactText.h"
+#include "analysis/MatchOdds.h"
+#include "app/pages/exact/ChartStyle.h"
+#include "app/pages/exact/ExactCharts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+// A long match has hundreds of scores; the likeliest ones, in their order, make the picture.
+constexpr size_t kMaxBars = 41;
+constexpr size_t kUprightLabels = 12;
+constexpr double kHeadroom = 1.1;
+
+QString Text(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+std::vector<FinalScore> LikeliestInOrder(std::vector<FinalScore> scores) {
+    if (scores.size() <= kMaxBars)
+        return scores;
+    std::vector<long double> sorted;
+    for (const FinalScore& score : scores)
+        sorted.push_back(score.probability);
+    std::nth_element(sorted.begin(), sorted.begin() + (kMaxBars - 1), sorted.end(),
+                     std::greater<>());
+    const long double smallest = sorted[kMaxBars - 1];
+    std::vector<FinalScore> kept;
+    for (const FinalScore& score : scores) {
+        if (score.probability >= smallest && kept.size() < kMaxBars)
+            kept.push_back(score);
+    }
+    return kept;
+}
+
+QString RuleTitle(const MatchRule& rule) {
+    return QStringLiteral("（") + Text(IntegerText(rule.winsNeeded)) +
+           QStringLiteral("本取れば勝ち、") + Text(IntegerText(rule.lossesAllowed)) +
+           QStringLiteral("本取られたら負け）");
+}
+
+} // namespace
+
+QChart* MakeFinalScoreChart(const ExactInputs& in) {
+    if (in.firstTo > kLongestExactMatch)
+        return MakeStyledChart(QStringLiteral("1試合の最終スコアの分布：理論値は") +
+                               Text(IntegerText(kLongestExactMatch)) +
+                               QStringLiteral("本先取まで計算します"));
+    const MatchRule rule = MatchRuleFor(in.firstTo, in.handicapMode, in.handicapAmount);
+    const std::vector<FinalScore> all = FinalScores(rule, GeneratorGameOdds(in.rateHundredths));
+    const std::vector<FinalScore> shown = LikeliestInOrder(all);
+    QString title = QStringLiteral("1試合の最終スコアの分布") + RuleTitle(rule);
+    if (shown.size() < all.size())
+        title += QStringLiteral("（確率の高い") + QString::number(shown.size()) +
+                 QStringLiteral("通り）");
+    QChart* chart = MakeStyledChart(title);
+    auto* won = new QBarSet(QStringLiteral("勝ち"));
+    auto* lost = new QBarSet(QStringLiteral("負け"));
+    QStringList categories;
+    double highest = 0;
+    for (const FinalScore& score : shown) {
+        const double percent = static_cast<double>(score.probability) * 100;
+        const bool isWin = score.wins == rule.winsNeeded;
+        *won << (isWin ? percent : 0);
+        *lost << (isWin ? 0 : percent);
+        categories << Text(IntegerText(score.wins)) + u'-' + Text(IntegerText(score.losses));
+        highest = std::max(highest, percent);
+    }
+    auto* series = new QStackedBarSeries;
+    series->append(won);
+    series->append(lost);
+    series->setBarWidth(0.8);
+    auto* x = new QBarCategoryAxis;
+    x->append(categories);
+    x->setTitleText(QStringLiteral("最終スコア（勝ち-負け）"));
+    x->setTitleFont(chart->legend()->font());
+    x->setLabelsFont(chart->legend()->font());
+    if (static_cast<size_t>(categories.size()) > kUprightLabels) {
+        x->setLabelsAngle(-90);
+        x->setTruncateLabels(false);
+    }
+    chart->addAxis(x, Qt::AlignBottom);
+    QValueAxis* y = AddValueAxis(*chart, Qt::AlignLeft, QStringLiteral("確率（％）"), 0,
+                                 std::max(highest * kHeadroom, 1e-9), "%g");
+    y->applyNiceNumbers();
+    AddSeries(*chart, series);
+    return chart;
+}

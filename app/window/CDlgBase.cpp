@@ -1,0 +1,219 @@
+#include "app/window/CDlgBase.h"
+
+#include "QuorvaneVersion.h"
+#include "app/pages/exact/CDlgEX.h"
+#include "app/pages/simulation/CDlgDD.h"
+#include "app/pages/simulation/SimulationInputs.h"
+#include "app/pages/tally/CDlgWC.h"
+#include "app/widgets/CTabSP.h"
+#include "app/widgets/DialogUnits.h"
+#include "app/window/AppIcon.h"
+#include "app/window/EventWait.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kWindowWidthUnits = 447;
+constexpr int kWindowHeightUnits = 379;
+constexpr int kTabX = 5, kTabY = 5, kTabWidth = 437, kTabHeight = 367;
+constexpr int kJobEndPollMs = 20;
+constexpr int kPositionSaveDelayMs = 200;
+
+} // namespace
+
+CDlgBase::CDlgBase()
+    : trayIcon(
+          AppIcon(), [this] { tray.BringBack(); }, [this] { EndProgram(); }),
+      tray(*this, trayIcon, [this] { return IsBusy(); }) {
+    setWindowTitle(QStringLiteral("Quorvane ver") + QString::fromLatin1(kQuorvaneVersion));
+    setWindowIcon(AppIcon());
+    // Title bar with system menu, minimise and close; no maximise (the size is fixed).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(PageFont());
+    DialogUnits units(PageFont());
+    setFixedSize(units.ToPixelsX(kWindowWidthUnits), units.ToPixelsY(kWindowHeightUnits));
+    settings.RestoreWindowPosition(*this);
+    minimizeOptions = settings.ReadOptions();
+    CreatePages(units);
+    settings.RestoreTab(*this);
+    SetUpTimers();
+    qApp->installEventFilter(this);
+    initialised = true;
+}
+
+void CDlgBase::CreatePages(const DialogUnits& units) {
+    tabs = new CTabSP(this);
+    tabs->setObjectName(QStringLiteral("1218"));
+    tabs->setGeometry(units.ToPixels(kTabX, kTabY, kTabWidth, kTabHeight));
+    simulationPage = new CDlgDD(jobs, nullptr);
+    tallyPage = new CDlgWC(jobs, nullptr);
+    jobs.AddSnapshotSource(
+        [this](JobSnapshot& snapshot) { simulationPage->TakeSnapshot(snapshot); });
+    jobs.AddSnapshotSource([this](JobSnapshot& snapshot) { tallyPage->TakeSnapshot(snapshot); });
+    tabs->addTab(simulationPage, QStringLiteral("簡易シミュレーション"));
+    exactPage = new CDlgEX([this] { return ReadSimulationInputs(*simulationPage); }, nullptr);
+    FollowSimulationInputs(*simulationPage, exactPage, [this] { exactPage->ScheduleRefresh(); });
+    connect(&jobs, &JobController::JobEnded, exactPage,
+            [this](const LastRunResults& runs) { exactPage->ShowLastRun(runs); });
+    tabs->addTab(tallyPage, QStringLiteral("録画ファイルから勝敗を集計する"));
+    tabs->addTab(exactPage, QStringLiteral("理論値とグラフ"));
+    simulationPage->RestoreSettings(settings);
+    tallyPage->RestoreSettings(settings);
+    exactPage->RestoreSettings(settings);
+}
+
+void CDlgBase::SetUpTimers() {
+    jobEndPoll.setInterval(kJobEndPollMs);
+    connect(&jobEndPoll, &QTimer::timeout, this, [this] { EndWhenJobEnded(); });
+    positionSave.setSingleShot(true);
+    positionSave.setInterval(kPositionSaveDelayMs);
+    connect(&positionSave, &QTimer::timeout, this,
+            [this] { settings.SaveWindowPosition(*this, true); });
+}
+
+CDlgBase::~CDlgBase() {
+    qApp->removeEventFilter(this);
+    WaitForJobEndServingWorkers();
+    SaveOnClose();
+}
+
+void CDlgBase::WaitForJobEndServingWorkers() {
+    // Destroyed without an end (the end waits by itself): the workers still need this thread
+    // for their log appends until the job has ended.
+    if (!IsBusy())
+        return;
+    RequestAbort();
+    WaitUntil([this] { return !IsBusy(); }, kJobEndPollMs);
+}
+
+void CDlgBase::SelectTab(int index) {
+    if (index >= 0 && index < tabs->count())
+        tabs->setCurrentIndex(index);
+    ShowSelectedPage();
+}
+
+void CDlgBase::ShowSelectedPage() {
+    // The tab widget shows the current page itself; keep focus inside the visible page.
+    QWidget* page = tabs->currentWidget();
+    if (page && isVisible() && !page->isAncestorOf(QApplication::focusWidget()))
+        page->setFocus();
+}
+
+void CDlgBase::NextTab() {
+    int next = tabs->currentIndex() + 1;
+    SelectTab(next < tabs->count() ? next : 0);
+}
+
+void CDlgBase::PreviousTab() {
+    int previous = tabs->currentIndex() - 1;
+    SelectTab(previous < 0 ? tabs->count() - 1 : previous);
+}
+
+int CDlgBase::GetSelectedTab() const {
+    return tabs->currentIndex();
+}
+
+void CDlgBase::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (initialised)
+        positionSave.start();
+}
+
+void CDlgBase::closeEvent(QCloseEvent* event) {
+    if (IsBusy()) {
+        PutOffEndUntilJobEnded();
+        event->ignore();
+        return;
+    }
+    event->accept();
+    EndProgram();
+}
+
+void CDlgBase::EndProgram() {
+    if (IsBusy()) {
+        PutOffEndUntilJobEnded();
+        return;
+    }
+    SaveOnClose();
+    hide();
+    // The program ends here and not when its last window goes: a hidden window never "closes",
+    // and a message box closed while the window is in the tray must not end it.
+    if (endHandler)
+        endHandler();
+}
+
+void CDlgBase::PutOffEndUntilJobEnded() {
+    // Workers may be waiting for this thread in a log append: never wait for them here.
+    RequestAbort();
+    jobEndPoll.start();
+}
+
+void CDlgBase::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // Hiding from inside the state change is not reliable: act once it has been handled.
+    if (isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized())
+                tray.OnMinimized(minimizeOptions);
+        });
+    else if (change->oldState() & Qt::WindowMinimized)
+        tray.OnRestored();
+}
+
+void CDlgBase::EndWhenJobEnded() {
+    if (IsBusy())
+        return;
+    jobEndPoll.stop();
+    EndProgram();
+}
+
+void CDlgBase::SaveOnClose() {
+    if (saved)
+        return;
+    saved = true;
+    positionSave.stop();
+    settings.SaveTab(GetSelectedTab());
+    tray.RemoveAtClose();
+    if (tray.GetState() != TrayState::Hidden)
+        settings.SaveWindowPosition(*this, false);
+    simulationPage->SaveSettings(settings);
+    tallyPage->SaveSettings(settings);
+    exactPage->SaveSettings(settings);
+}
+
+bool CDlgBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        return HandleKey(watched, static_cast<const QKeyEvent&>(*event));
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // isAncestorOf also holds for the widget itself; other windows (popups, dialogs) keep keys.
+    if (!widget || !isAncestorOf(widget))
+        return false;
+    // A press goes first to what has focus, then up the parents that ignore it: it is handled
+    // once, where it was aimed, and never again on its way up.
+    QWidget* focus = focusWidget();
+    if (focus && widget != focus && widget->isAncestorOf(focus))
+        return false;
+    if (key.key() == Qt::Key_Escape)
+        return true;
+    bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget) ||
+                  exactPage->isAncestorOf(widget);
+    if (onPage && (key.modifiers() & Qt::ControlModifier)) {
+        if (key.key() == Qt::Key_Left)
+            PreviousTab();
+        else if (key.key() == Qt::Key_Right)
+            NextTab();
+    }
+    return false;
+}
