@@ -2,8 +2,8 @@
 // them as quorvane-cli does, with a point, in its fields, its log and its result file.
 #include "app/window/NumberLocale.h"
 
-#include "app/CDlgBase.h"
-#include "app/CDlgDD.h"
+#include "app/pages/simulation/CDlgDD.h"
+#include "app/window/CDlgBase.h"
 #include "support/AppTestSupport.h"
 
 #include <QApplication>

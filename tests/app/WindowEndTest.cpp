@@ -1,9 +1,9 @@
 // How the program ends, run as the program runs: the main window inside the application's event
 // loop. Every way of ending saves the settings and the pattern histories and ends the loop, also
 // while the window is hidden in the tray; a message box closed meanwhile ends nothing.
-#include "app/CDlgBase.h"
-#include "app/CDlgWC.h"
-#include "app/CMainApp.h"
+#include "app/pages/tally/CDlgWC.h"
+#include "app/window/CDlgBase.h"
+#include "app/window/CMainApp.h"
 #include "app/window/EventWait.h"
 #include "support/AppTestSupport.h"
 

@@ -2,14 +2,14 @@
 // Qt decides which widget is under the pointer; keys go to whatever has focus; folders are
 // dropped at a position. Every interactive control must be reachable that way, and what is
 // typed must be what the pages read.
-#include "app/CDlgBase.h"
-#include "app/CDlgDD.h"
-#include "app/CDlgEX.h"
-#include "app/CDlgWC.h"
-#include "app/ExactPageTable.h"
-#include "app/FolderPicker.h"
-#include "app/SimulationPageTable.h"
-#include "app/TallyPageTable.h"
+#include "app/pages/exact/CDlgEX.h"
+#include "app/pages/exact/ExactPageTable.h"
+#include "app/pages/simulation/CDlgDD.h"
+#include "app/pages/simulation/SimulationPageTable.h"
+#include "app/pages/tally/CDlgWC.h"
+#include "app/pages/tally/TallyPageTable.h"
+#include "app/widgets/FolderPicker.h"
+#include "app/window/CDlgBase.h"
 #include "support/AppTestSupport.h"
 
 #include <QApplication>

@@ -1,9 +1,10 @@
 #include "record/IndexScan.h"
 
+#include "common/FileBytes.h"
+#include "common/TempFolder.h"
 #include "record/ReplayIndex.h"
 #include "record/SqliteDatabase.h"
 #include "support/RecordFixture.h"
-#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -100,14 +101,14 @@ TEST_P(BrokenIndexTest, IsSetAsideAndRebuiltFromTheReplays) {
     RecordFixture fixture;
     fixture.WriteTree();
     GetParam().spoil(fixture);
-    const std::string spoiled = ReadWholeFile(fixture.IndexPath());
+    const std::string spoiled = ReadFileBytes(fixture.IndexPath());
     const std::string log = fixture.Run(RecordFixture::MyFilter());
 
     EXPECT_NE(log.find(fixture.IndexPath() + GetParam().reason + fixture.IndexPath() +
                        ".brokenによけて作り直すよー！"),
               std::string::npos)
         << log;
-    EXPECT_TRUE(ReadWholeFile(fixture.IndexPath() + ".broken") == spoiled) << "set aside unchanged";
+    EXPECT_TRUE(ReadFileBytes(fixture.IndexPath() + ".broken") == spoiled) << "set aside unchanged";
     ExpectKnownTable(fixture, log);
     fixture.Run(RecordFixture::MyFilter());
     EXPECT_EQ(fixture.outcome.scan.read, 0) << "the rebuilt index is kept";

@@ -1,8 +1,9 @@
 #include "record/RecordSheet.h"
 
+#include "common/FileBytes.h"
+#include "common/TempFolder.h"
 #include "foundation/CCharW.h"
 #include "record/RecordTable.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(RecordSheetTest, SavedAsUtf16WithByteOrderMarkAndCrLf) {
     CCharW path;
     path.SetUtf8((folder.Path() + "/record.csv").c_str());
     ASSERT_EQ(SaveRecordSheet(TableWith(u"A"), 10, path, CollisionPolicy::Overwrite), 0);
-    const std::string bytes = ReadWholeFile(folder.Path() + "/record.csv");
+    const std::string bytes = ReadFileBytes(folder.Path() + "/record.csv");
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE\xFE\x5B", 4)); // BOM, 対
     EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\r\0\n\0", 4));
 }

@@ -1,10 +1,10 @@
+#include "common/ProgramFolder.h"
 #include "foundation/CMemoryLogPane.h"
 #include "jobs/CWorkData.h"
 #include "jobs/JobMessages.h"
 #include "platform/Utf8.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/SetWorkers.h"
-#include "support/TempHome.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -39,7 +39,7 @@ void* operator new(std::size_t bytes) {
 
 namespace {
 
-class OutOfMemoryTest : public TempHomeTest {};
+class OutOfMemoryTest : public ProgramFolderTest {};
 
 // A detail run whose lines need more memory than there is: the job ends with a message, and
 // neither a detail file nor a report is written from the part that fitted.
@@ -67,8 +67,8 @@ TEST_F(OutOfMemoryTest, ADetailRunPastTheEndOfMemoryEndsWithAMessageAndWritesNot
     EXPECT_EQ(job.busy.load(), 0);
     EXPECT_NE(log.GetAllText().find(kOutOfMemoryMessage), std::u16string::npos)
         << Utf16ToUtf8(log.GetAllText());
-    EXPECT_FALSE(std::filesystem::exists(root + "out/detail.txt"));
-    EXPECT_FALSE(std::filesystem::exists(root + "out/result.txt"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("out/detail.txt")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("out/result.txt")));
     EXPECT_EQ(results.detailLines.GetCount(), 0);
 }
 

@@ -1,9 +1,9 @@
 // Prints where a person clicks each control of the first two pages: "tab id x y", the visible
 // centre of the control in the main window's client area. The end-to-end run under a real X
 // server clicks there; the layout is the same on every platform plugin with the same fonts.
-#include "app/CDlgBase.h"
-#include "app/CDlgDD.h"
-#include "app/CDlgWC.h"
+#include "app/pages/simulation/CDlgDD.h"
+#include "app/pages/tally/CDlgWC.h"
+#include "app/window/CDlgBase.h"
 #include "support/AppTestSupport.h"
 
 #include <QApplication>

@@ -1,9 +1,10 @@
 #pragma once
 // A replay tree with known results and the head-to-head job run over it, with its index in the
 // same temporary folder.
+#include "common/FileBytes.h"
+#include "common/TempFolder.h"
 #include "record/RecordJob.h"
 #include "support/CRecordingLogPane.h"
-#include "support/TempFolder.h"
 
 #include <string>
 
