@@ -2,8 +2,8 @@
 // minimal open/read/close loop over the same files, measured in one run; then the same tree from a
 // cold page cache, tallied and read by a loop of several threads at once. The two alternate for a
 // few passes and the best pass of each counts: the machine is shared, and the best pass is the one
-// least disturbed by other work. Both run on one core: a loop that runs on another core than the
-// last one finds the kernel's file data in the other core's cache, and which core the tally's
+// least disturbed by other work. Warm, both run on one core: a loop that runs on another core than
+// the last one finds the kernel's file data in the other core's cache, and which core the tally's
 // worker lands on would decide the ratio more than the tally does.
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
@@ -208,18 +208,22 @@ void DropCaches(const std::vector<std::string>& paths) {
     }
 }
 
-// Keeps this thread, and the threads it starts, on the core it runs on now.
-void StayOnThisCore() {
+// Keeps this thread, and the threads it starts, on the core it runs on now; returns the cores it
+// was allowed before.
+cpu_set_t StayOnThisCore() {
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
     cpu_set_t cores;
     CPU_ZERO(&cores);
     CPU_SET(sched_getcpu(), &cores);
     sched_setaffinity(0, sizeof cores, &cores);
+    return allowed;
 }
 
 } // namespace
 
 int main() {
-    StayOnThisCore();
+    const cpu_set_t allowed = StayOnThisCore();
     const fs::path root = fs::temp_directory_path() / ("tally-bench-" + std::to_string(getpid()));
     std::printf("generating %d replay files in %d folders under %s\n", kFiles, kFolders,
                 root.c_str());
@@ -240,6 +244,11 @@ int main() {
         minimal = std::max(minimal, minimalPass);
         tally = std::max(tally, tallyPass);
     }
+    std::printf("file class open/read/close loop: %.0f files/s\n", FileClassLoopRate(widePaths));
+    std::printf("sorting and numbering %d rows: %.2f s\n", kFiles, SortSeconds(root));
+    // Cold reads wait for the disk, not for a core: the loop's threads and the kernel's workers
+    // for the tally may use every core, so neither is held back by the pinning above.
+    sched_setaffinity(0, sizeof allowed, &allowed);
     double coldTally = 0;
     double coldParallel = 0;
     for (int pass = 1; pass <= kColdPasses; ++pass) {
@@ -253,8 +262,6 @@ int main() {
         coldParallel = std::max(coldParallel, parallelPass);
         coldTally = std::max(coldTally, tallyPass);
     }
-    std::printf("file class open/read/close loop: %.0f files/s\n", FileClassLoopRate(widePaths));
-    std::printf("sorting and numbering %d rows: %.2f s\n", kFiles, SortSeconds(root));
     fs::remove_all(root);
     std::printf("tally: %.0f files/s, minimal loop %.0f files/s, ratio %.2f\n", tally, minimal,
                 tally / minimal);
