@@ -11,6 +11,8 @@
 
 namespace fast::avx512 {
 
+// Whole-register operations use their zero-masked forms over all lanes: GCC 12 warns that the
+// unmasked ones read an uninitialised register.
 constexpr __mmask16 kAllLanes = 0xFFFF;
 
 FAST_AVX512 inline __m512i Load(const void* row) {
@@ -26,11 +28,11 @@ FAST_AVX512 inline __m512i LaneIndex() {
 // reaches an output, falls off, and the output r becomes the top 15 bits, so a draw is one
 // unsigned comparison. Only the top bit is lost on the way back, which changes no later output.
 FAST_AVX512 inline __m512i LoadRandom(const uint32_t* row) {
-    return _mm512_slli_epi32(Load(row), 1);
+    return _mm512_maskz_slli_epi32(kAllLanes, Load(row), 1);
 }
 
 FAST_AVX512 inline void StoreRandom(uint32_t* row, __m512i doubled) {
-    _mm512_store_si512(row, _mm512_srli_epi32(doubled, 1));
+    _mm512_store_si512(row, _mm512_maskz_srli_epi32(kAllLanes, doubled, 1));
 }
 
 struct GameDraw {

@@ -89,8 +89,8 @@ FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& ma
     AddWhere(r.gamesLost, lost, k.one);
     r.gameWinStreak = _mm512_maskz_add_epi32(won, r.gameWinStreak, k.one);
     r.gameLossStreak = _mm512_maskz_add_epi32(lost, r.gameLossStreak, k.one);
-    r.longestGameWin = _mm512_max_epi32(r.longestGameWin, r.gameWinStreak);
-    r.longestGameLoss = _mm512_max_epi32(r.longestGameLoss, r.gameLossStreak);
+    r.longestGameWin = _mm512_maskz_max_epi32(kAllLanes, r.longestGameWin, r.gameWinStreak);
+    r.longestGameLoss = _mm512_maskz_max_epi32(kAllLanes, r.longestGameLoss, r.gameLossStreak);
 
     const __mmask16 wonMatch = _mm512_cmplt_epi32_mask(r.winsNeeded, k.zero);
     const __mmask16 lostMatch = _mm512_cmplt_epi32_mask(r.lossesLeft, k.zero);
@@ -104,10 +104,11 @@ FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& ma
     ClearWhere(r.matchWinStreak, lostMatch);
     AddWhere(r.matchLossStreak, lostMatch, k.one);
     ClearWhere(r.matchLossStreak, wonMatch);
-    r.longestMatchWin = _mm512_max_epi32(r.longestMatchWin, r.matchWinStreak);
-    r.longestMatchLoss = _mm512_max_epi32(r.longestMatchLoss, r.matchLossStreak);
+    r.longestMatchWin = _mm512_maskz_max_epi32(kAllLanes, r.longestMatchWin, r.matchWinStreak);
+    r.longestMatchLoss = _mm512_maskz_max_epi32(kAllLanes, r.longestMatchLoss, r.matchLossStreak);
     AddWhere(r.matchesPlayed, ended, k.one);
-    const __m512i endedLanes = _mm512_srai_epi32(_mm512_or_si512(r.winsNeeded, r.lossesLeft), 31);
+    const __m512i endedLanes =
+        _mm512_maskz_srai_epi32(kAllLanes, _mm512_or_si512(r.winsNeeded, r.lossesLeft), 31);
     r.winsNeeded = Select(endedLanes, k.winsNeededAtStart, r.winsNeeded);
     r.lossesLeft = Select(endedLanes, k.lossesLeftAtStart, r.lossesLeft);
     matchEnded = ended;

@@ -74,7 +74,8 @@ FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& wo
     AddWhere(r.gamesLost, lostGame, k.one);
     wonChallenge = _mm512_cmplt_epi32_mask(r.winsNeeded, k.zero);
     const __mmask16 lost = _mm512_cmplt_epi32_mask(r.lossesLeft, k.zero);
-    const __m512i endedLanes = _mm512_srai_epi32(_mm512_or_si512(r.winsNeeded, r.lossesLeft), 31);
+    const __m512i endedLanes =
+        _mm512_maskz_srai_epi32(kAllLanes, _mm512_or_si512(r.winsNeeded, r.lossesLeft), 31);
     r.winsNeeded = Select(endedLanes, k.countAtStart, r.winsNeeded);
     r.lossesLeft = Select(endedLanes, k.countAtStart, r.lossesLeft);
     AddWhere(r.challengesLost, lost, k.one);
