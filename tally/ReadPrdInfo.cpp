@@ -3,6 +3,7 @@
 #include "foundation/CCharW.h"
 #include "foundation/CFileSP.h"
 #include "foundation/FileOpen.h"
+#include "platform/HeadReadAhead.h"
 #include "tally/PrdHead.h"
 
 namespace {
@@ -34,6 +35,15 @@ const char16_t* DescribeCheck(PrdHeadCheck check) {
     }
 }
 
+bool DecodeHead(CCharW& path, const unsigned char* head, std::size_t size, CPrdInfo& info,
+                CCharW& errors) {
+    const PrdHeadCheck check = DecodePrdHead(head, size, info);
+    if (check != PrdHeadCheck::Ok) {
+        return Fail(path, DescribeCheck(check), errors);
+    }
+    return true;
+}
+
 } // namespace
 
 bool ReadPrdInfo(CCharW& path, CPrdInfo& info, CCharW& errors) {
@@ -48,9 +58,18 @@ bool ReadPrdInfo(CCharW& path, CPrdInfo& info, CCharW& errors) {
         path.lastError = FileErrorNumber(static_cast<int>(file.GetCause()));
         return Fail(path, kReadError, errors);
     }
-    const PrdHeadCheck check = DecodePrdHead(head, static_cast<std::size_t>(got), info);
-    if (check != PrdHeadCheck::Ok) {
-        return Fail(path, DescribeCheck(check), errors);
+    return DecodeHead(path, head, static_cast<std::size_t>(got), info, errors);
+}
+
+bool TakePrdInfo(CCharW& path, const FileHead& head, CPrdInfo& info, CCharW& errors) {
+    switch (head.outcome) {
+    case FileHeadOutcome::NotOpened:
+        return Fail(path, kCannotOpen, errors);
+    case FileHeadOutcome::ReadFailed:
+        path.lastError = FileErrorNumber(static_cast<int>(head.cause));
+        return Fail(path, kReadError, errors);
+    case FileHeadOutcome::Read:
+        break;
     }
-    return true;
+    return DecodeHead(path, head.bytes, head.size, info, errors);
 }

@@ -1,10 +1,14 @@
 #include "tally/TallyFiles.h"
 
 #include "foundation/CCharW.h"
+#include "foundation/FileOpen.h"
 #include "jobs/CWorkData.h"
+#include "platform/HeadReadAhead.h"
+#include "platform/Utf8.h"
 #include "tally/CPrdInfo.h"
 #include "tally/CTallyRun.h"
 #include "tally/NameFilter.h"
+#include "tally/PrdHead.h"
 #include "tally/ReadPrdInfo.h"
 #include "tally/SheetLines.h"
 #include "tally/TallyMessages.h"
@@ -43,11 +47,13 @@ void BuildRow(CTallyRun& run, const CPrdInfo& info, const CCharW& path, std::u16
 
 } // namespace
 
-int MakeTallyRow(CTallyRun& run, CCharW& path, std::u16string& row) {
+int MakeTallyRow(CTallyRun& run, CCharW& path, const FileHead* head, std::u16string& row) {
     CPrdInfo& info = run.replay;
     CCharW& message = run.readMessage;
     message.SetText(u"");
-    if (!ReadPrdInfo(path, info, message)) {
+    const bool read = head != nullptr ? TakePrdInfo(path, *head, info, message)
+                                      : ReadPrdInfo(path, info, message);
+    if (!read) {
         if (!run.unreadable.empty()) {
             run.unreadable += u"\r\n";
         }
@@ -78,11 +84,21 @@ int MakeTallyRow(CTallyRun& run, CCharW& path, std::u16string& row) {
 
 int TallyFiles(CTallyRun& run) {
     const int total = run.files.GetCount();
+    // The heads arrive ahead of the loop, which still takes them one by one in list order, so
+    // progress, messages and rows come out as if each file were read in its turn.
+    HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, total, [&run](int index, std::string& path) {
+        path = Utf16ToUtf8(run.files.GetAt(index));
+    });
+    const bool readAhead = ahead.Start();
     CCharW path;
     std::u16string row;
     for (int i = 0; i < total; ++i) {
         path.SetText(run.files.GetAt(i));
-        const int made = MakeTallyRow(run, path, row);
+        const FileHead* head = readAhead ? ahead.Take(i, run.job.abortRequested) : nullptr;
+        if (readAhead && head == nullptr) {
+            return -2;
+        }
+        const int made = MakeTallyRow(run, path, head, row);
         if (made == -3) {
             return -3;
         }

@@ -3,10 +3,12 @@
 
 class CCharW;
 class CTallyRun;
+struct FileHead;
 
 // Reads every listed replay and keeps the rows of those that pass. 0; -2 when aborted (the
 // replay in hand is dropped); -3 when a pattern did not compile.
 int TallyFiles(CTallyRun& run);
-// One replay: 0 with its row text in row; -1 when it is unreadable (its message added to
-// run.unreadable) or skipped (and counted); -3 when a pattern did not compile.
-int MakeTallyRow(CTallyRun& run, CCharW& path, std::u16string& row);
+// One replay, from its head read ahead, or read now when head is null: 0 with its row text in
+// row; -1 when it is unreadable (its message added to run.unreadable) or skipped (and counted);
+// -3 when a pattern did not compile.
+int MakeTallyRow(CTallyRun& run, CCharW& path, const FileHead* head, std::u16string& row);

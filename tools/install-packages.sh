@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libicu-dev libgtest-dev libgmock-dev
           qt6-base-dev libqt6opengl6-dev qt6-charts-dev fonts-noto-cjk
-          libsqlite3-dev nlohmann-json3-dev
+          libsqlite3-dev nlohmann-json3-dev liburing-dev
           clang libclang-rt-14-dev xvfb xauth xdotool openbox imagemagick x11-utils locales
           dpkg-dev lintian desktop-file-utils appstream)
 missing=()

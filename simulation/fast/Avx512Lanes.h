@@ -2,6 +2,7 @@
 // What the AVX-512 kernels share: the 16 lanes in one register, the generator's step and game
 // draw on it, and the packing of finished units to the end of a lane log.
 #include "simulation/fast/LcgJump.h"
+#include "simulation/fast/WinThreshold.h"
 
 #include <cstdint>
 #include <immintrin.h>
@@ -10,6 +11,8 @@
 
 namespace fast::avx512 {
 
+// Whole-register operations use their zero-masked forms over all lanes: GCC 12 warns that the
+// unmasked ones read an uninitialised register.
 constexpr __mmask16 kAllLanes = 0xFFFF;
 
 FAST_AVX512 inline __m512i Load(const void* row) {
@@ -20,21 +23,57 @@ FAST_AVX512 inline __m512i LaneIndex() {
     return _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
 }
 
+// The generator runs doubled in the registers (the state shifted left by one), since doubling
+// commutes with its step, 2 (a x + c) = a (2 x) + 2 c (mod 2^32): the top bit, which never
+// reaches an output, falls off, and the output r becomes the top 15 bits, so a draw is one
+// unsigned comparison. Only the top bit is lost on the way back, which changes no later output.
+FAST_AVX512 inline __m512i LoadRandom(const uint32_t* row) {
+    return _mm512_maskz_slli_epi32(kAllLanes, Load(row), 1);
+}
+
+FAST_AVX512 inline void StoreRandom(uint32_t* row, __m512i doubled) {
+    _mm512_store_si512(row, _mm512_maskz_srli_epi32(kAllLanes, doubled, 1));
+}
+
 struct GameDraw {
-    __m512i multiplier, increment, lowBits, threshold;
+    __m512i multiplier, increment, threshold;
 };
 
 FAST_AVX512 inline GameDraw MakeGameDraw(uint32_t threshold) {
-    // Comparing the state's low 31 bits with T << 16 is comparing the output r with T.
+    // r < T is 2 x < T << 17; a doubled state is even, so below 2^32 - 1 when every draw wins.
+    const uint32_t doubledThreshold = threshold >= kGeneratorOutputs ? ~0u : threshold << 17;
     return {_mm512_set1_epi32(static_cast<int>(kLcgMultiplier)),
-            _mm512_set1_epi32(static_cast<int>(kLcgIncrement)), _mm512_set1_epi32(0x7FFFFFFF),
-            _mm512_set1_epi32(static_cast<int>(threshold << 16))};
+            _mm512_set1_epi32(static_cast<int>(2 * kLcgIncrement)),
+            _mm512_set1_epi32(static_cast<int>(doubledThreshold))};
 }
 
-// Steps every lane's generator once; the lanes whose draw wins the game.
-FAST_AVX512 inline __mmask16 DrawWins(const GameDraw& d, __m512i& random) {
-    random = _mm512_add_epi32(_mm512_mullo_epi32(random, d.multiplier), d.increment);
-    return _mm512_cmplt_epu32_mask(_mm512_and_si512(random, d.lowBits), d.threshold);
+// Steps every lane's doubled generator once; the lanes whose draw wins the game.
+FAST_AVX512 inline __mmask16 DrawWins(const GameDraw& d, __m512i& doubled) {
+    doubled = _mm512_add_epi32(_mm512_mullo_epi32(doubled, d.multiplier), d.increment);
+    return _mm512_cmplt_epu32_mask(doubled, d.threshold);
+}
+
+// In-place masked updates. GCC 12 gives the result of a merge-masked intrinsic a register of its
+// own and copies it back at the end of every step, a third of the instructions of a game; an asm
+// operand that is read and written keeps a counter in its register.
+// x += y in the lanes of `where`.
+FAST_AVX512 inline void AddWhere(__m512i& x, __mmask16 where, __m512i y) {
+    asm("vpaddd %[y], %[x], %[x]%{%[where]%}" : [x] "+v"(x) : [y] "v"(y), [where] "Yk"(where));
+}
+
+// x -= y in the lanes of `where`.
+FAST_AVX512 inline void SubtractWhere(__m512i& x, __mmask16 where, __m512i y) {
+    asm("vpsubd %[y], %[x], %[x]%{%[where]%}" : [x] "+v"(x) : [y] "v"(y), [where] "Yk"(where));
+}
+
+// ifAllOnes where a lane of `select` is all ones, otherwise the lane of `otherwise`.
+FAST_AVX512 inline __m512i Select(__m512i select, __m512i ifAllOnes, __m512i otherwise) {
+    return _mm512_ternarylogic_epi32(select, ifAllOnes, otherwise, 0xCA);
+}
+
+// x = 0 in the lanes of `where`.
+FAST_AVX512 inline void ClearWhere(__m512i& x, __mmask16 where) {
+    asm("vpxord %[x], %[x], %[x]%{%[where]%}" : [x] "+v"(x) : [where] "Yk"(where));
 }
 
 // Packs the values of the lanes in `kept` to the end of a log row.

@@ -9,24 +9,38 @@ namespace {
 
 using namespace avx512;
 
+// The challenge in progress is counted down: the wins still needed and the losses still allowed,
+// each minus one, so that a side reaching N turns its count negative. The games of the world
+// include those of the challenge in progress.
 struct Registers {
-    __m512i random, worldsLeft, matchWins, matchLosses, gamesWon, gamesLost, challengesLost;
+    __m512i random, worldsLeft, winsNeeded, lossesLeft, gamesWon, gamesLost, challengesLost;
     __m512i numberInWeek, week;
 };
 
-FAST_AVX512 inline Registers LoadRegisters(const WorldLaneState& s) {
-    return {Load(s.random),         Load(s.worldsLeft),   Load(s.matchWins),
-            Load(s.matchLosses),    Load(s.gamesWon),     Load(s.gamesLost),
-            Load(s.challengesLost), Load(s.numberInWeek), Load(s.week)};
+FAST_AVX512 inline Registers LoadRegisters(const WorldLaneState& s, __m512i countAtStart) {
+    const __m512i matchWins = Load(s.matchWins);
+    const __m512i matchLosses = Load(s.matchLosses);
+    return {LoadRandom(s.random),
+            Load(s.worldsLeft),
+            _mm512_sub_epi32(countAtStart, matchWins),
+            _mm512_sub_epi32(countAtStart, matchLosses),
+            _mm512_add_epi32(Load(s.gamesWon), matchWins),
+            _mm512_add_epi32(Load(s.gamesLost), matchLosses),
+            Load(s.challengesLost),
+            Load(s.numberInWeek),
+            Load(s.week)};
 }
 
-FAST_AVX512 inline void StoreRegisters(WorldLaneState& s, const Registers& r) {
-    _mm512_store_si512(s.random, r.random);
+FAST_AVX512 inline void StoreRegisters(WorldLaneState& s, const Registers& r,
+                                       __m512i countAtStart) {
+    const __m512i matchWins = _mm512_sub_epi32(countAtStart, r.winsNeeded);
+    const __m512i matchLosses = _mm512_sub_epi32(countAtStart, r.lossesLeft);
+    StoreRandom(s.random, r.random);
     _mm512_store_si512(s.worldsLeft, r.worldsLeft);
-    _mm512_store_si512(s.matchWins, r.matchWins);
-    _mm512_store_si512(s.matchLosses, r.matchLosses);
-    _mm512_store_si512(s.gamesWon, r.gamesWon);
-    _mm512_store_si512(s.gamesLost, r.gamesLost);
+    _mm512_store_si512(s.matchWins, matchWins);
+    _mm512_store_si512(s.matchLosses, matchLosses);
+    _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(r.gamesWon, matchWins));
+    _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(r.gamesLost, matchLosses));
     _mm512_store_si512(s.challengesLost, r.challengesLost);
     _mm512_store_si512(s.numberInWeek, r.numberInWeek);
     _mm512_store_si512(s.week, r.week);
@@ -34,12 +48,12 @@ FAST_AVX512 inline void StoreRegisters(WorldLaneState& s, const Registers& r) {
 
 struct Constants {
     GameDraw draw;
-    __m512i firstTo, challengesPerWeek, weeks, one, zero, laneIndex;
+    __m512i countAtStart, challengesPerWeek, weeks, one, zero, laneIndex;
 };
 
 FAST_AVX512 inline Constants MakeConstants(const WorldLaneRules& rules) {
     return {MakeGameDraw(rules.threshold),
-            _mm512_set1_epi32(rules.firstTo),
+            _mm512_set1_epi32(rules.firstTo - 1),
             _mm512_set1_epi32(rules.challengesPerWeek),
             _mm512_set1_epi32(rules.weeks),
             _mm512_set1_epi32(1),
@@ -48,24 +62,28 @@ FAST_AVX512 inline Constants MakeConstants(const WorldLaneRules& rules) {
 }
 
 // Plays one game in every lane; sets the lanes whose challenge was won and those that gave up.
+// The count-down stays in vector registers, as in the set kernel: it is the chain from game to
+// game.
 FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& wonChallenge,
                                  __mmask16& gaveUp) {
     const __mmask16 won = DrawWins(k.draw, r.random);
-    r.matchWins = _mm512_mask_add_epi32(r.matchWins, won, r.matchWins, k.one);
-    r.matchLosses = _mm512_mask_add_epi32(r.matchLosses, _knot_mask16(won), r.matchLosses, k.one);
-    wonChallenge = _mm512_cmpge_epi32_mask(r.matchWins, k.firstTo);
-    const __mmask16 lost = _mm512_cmpge_epi32_mask(r.matchLosses, k.firstTo);
-    const __mmask16 ended = _kor_mask16(wonChallenge, lost);
-    r.gamesWon = _mm512_mask_add_epi32(r.gamesWon, ended, r.gamesWon, r.matchWins);
-    r.gamesLost = _mm512_mask_add_epi32(r.gamesLost, ended, r.gamesLost, r.matchLosses);
-    r.matchWins = _mm512_mask_mov_epi32(r.matchWins, ended, k.zero);
-    r.matchLosses = _mm512_mask_mov_epi32(r.matchLosses, ended, k.zero);
-    r.challengesLost = _mm512_mask_add_epi32(r.challengesLost, lost, r.challengesLost, k.one);
-    r.numberInWeek = _mm512_mask_add_epi32(r.numberInWeek, lost, r.numberInWeek, k.one);
+    const __mmask16 lostGame = _knot_mask16(won);
+    SubtractWhere(r.winsNeeded, won, k.one);
+    SubtractWhere(r.lossesLeft, lostGame, k.one);
+    AddWhere(r.gamesWon, won, k.one);
+    AddWhere(r.gamesLost, lostGame, k.one);
+    wonChallenge = _mm512_cmplt_epi32_mask(r.winsNeeded, k.zero);
+    const __mmask16 lost = _mm512_cmplt_epi32_mask(r.lossesLeft, k.zero);
+    const __m512i endedLanes =
+        _mm512_maskz_srai_epi32(kAllLanes, _mm512_or_si512(r.winsNeeded, r.lossesLeft), 31);
+    r.winsNeeded = Select(endedLanes, k.countAtStart, r.winsNeeded);
+    r.lossesLeft = Select(endedLanes, k.countAtStart, r.lossesLeft);
+    AddWhere(r.challengesLost, lost, k.one);
+    AddWhere(r.numberInWeek, lost, k.one);
     const __mmask16 nextWeek =
         _mm512_mask_cmpgt_epi32_mask(lost, r.numberInWeek, k.challengesPerWeek);
     r.numberInWeek = _mm512_mask_mov_epi32(r.numberInWeek, nextWeek, k.one);
-    r.week = _mm512_mask_add_epi32(r.week, nextWeek, r.week, k.one);
+    AddWhere(r.week, nextWeek, k.one);
     gaveUp = _mm512_mask_cmpgt_epi32_mask(nextWeek, r.week, k.weeks);
 }
 
@@ -98,7 +116,7 @@ FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16
 FAST_AVX512 uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLaneState& state,
                                           WorldLaneOutput& output, uint32_t maxSteps) {
     const Constants k = MakeConstants(rules);
-    Registers r = LoadRegisters(state);
+    Registers r = LoadRegisters(state, k.countAtStart);
     output.count = 0;
     uint32_t step = 0;
     while (step < maxSteps) {
@@ -114,7 +132,7 @@ FAST_AVX512 uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLane
             }
         }
     }
-    StoreRegisters(state, r);
+    StoreRegisters(state, r, k.countAtStart);
     return step;
 }
 

@@ -2,9 +2,12 @@
 
 #include "common/TempFolder.h"
 #include "foundation/CCharW.h"
+#include "foundation/FileOpen.h"
+#include "platform/HeadReadAhead.h"
 #include "platform/Utf8.h"
 #include "support/ReplayBytes.h"
 #include "tally/CPrdInfo.h"
+#include "tally/PrdHead.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,15 +16,30 @@
 
 namespace {
 
-class ReadPrdInfoTest : public ::testing::Test {
+enum class Reading { Now, Ahead };
+
+// Every case holds both for a replay read in its turn and for one whose head was read ahead.
+class ReadPrdInfoTest : public ::testing::TestWithParam<Reading> {
 protected:
+    bool Read(CCharW& path, CPrdInfo& info) {
+        if (GetParam() == Reading::Now) {
+            return ReadPrdInfo(path, info, errors);
+        }
+        HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, 1, [&path](int, std::string& utf8) {
+            utf8 = Utf16ToUtf8(path.GetText());
+        });
+        EXPECT_TRUE(ahead.Start());
+        const std::atomic<int> noAbort{0};
+        return TakePrdInfo(path, *ahead.Take(0, noAbort), info, errors);
+    }
+
     // Reads the file at relative and returns the error text it left.
     std::u16string ReadFails(const std::string& relative, std::u16string& path) {
         path = Utf8ToUtf16(folder.Path() + "/" + relative);
         CCharW pathText(path.c_str());
         CPrdInfo info;
         info.player1Name.SetText(u"untouched");
-        EXPECT_FALSE(ReadPrdInfo(pathText, info, errors));
+        EXPECT_FALSE(Read(pathText, info));
         EXPECT_EQ(std::u16string(info.player1Name.GetText()), u"untouched");
         return errors.GetText();
     }
@@ -30,19 +48,19 @@ protected:
     CCharW errors;
 };
 
-TEST_F(ReadPrdInfoTest, ReadsTheHeadOfALongerReplayAndLeavesErrorsAlone) {
+TEST_P(ReadPrdInfoTest, ReadsTheHeadOfALongerReplayAndLeavesErrorsAlone) {
     const std::string path = folder.Make("a.prd");
     WriteBytes(path, MakeReplayBytes(ReplayFacts{}, 4000));
     CCharW pathText(Utf8ToUtf16(path).c_str());
     CPrdInfo info;
     errors.SetText(u"earlier");
-    ASSERT_TRUE(ReadPrdInfo(pathText, info, errors));
+    ASSERT_TRUE(Read(pathText, info));
     EXPECT_EQ(std::u16string(info.dateTime.GetText()), u"2015-01-02 03:04:05");
     EXPECT_EQ(std::u16string(info.player2Name.GetText()), u"XY");
     EXPECT_EQ(std::u16string(errors.GetText()), u"earlier");
 }
 
-TEST_F(ReadPrdInfoTest, PutsTheReasonDirectlyBehindThePath) {
+TEST_P(ReadPrdInfoTest, PutsTheReasonDirectlyBehindThePath) {
     std::vector<unsigned char> shortHead = MakeReplayBytes(ReplayFacts{});
     shortHead.resize(111);
     std::vector<unsigned char> foreign = MakeReplayBytes(ReplayFacts{});
@@ -78,7 +96,7 @@ TEST_F(ReadPrdInfoTest, PutsTheReasonDirectlyBehindThePath) {
     }
 }
 
-TEST_F(ReadPrdInfoTest, SeparatesTwoFailuresByOneLineBreak) {
+TEST_P(ReadPrdInfoTest, SeparatesTwoFailuresByOneLineBreak) {
     std::u16string first;
     std::u16string second;
     ReadFails("one.prd", first);
@@ -87,5 +105,11 @@ TEST_F(ReadPrdInfoTest, SeparatesTwoFailuresByOneLineBreak) {
     EXPECT_EQ(text, first + u"が開けなかったよー！ ＞∩（＞ヮ＜）q\r\n" + second +
                         u"が開けなかったよー！ ＞∩（＞ヮ＜）q");
 }
+
+INSTANTIATE_TEST_SUITE_P(NowAndAhead, ReadPrdInfoTest,
+                         ::testing::Values(Reading::Now, Reading::Ahead),
+                         [](const ::testing::TestParamInfo<Reading>& info) {
+                             return info.param == Reading::Now ? "Now" : "Ahead";
+                         });
 
 } // namespace
