@@ -1,5 +1,7 @@
 #include "platform/HeadReadAhead.h"
 
+#include "platform/FileNames.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <liburing.h>
@@ -108,7 +110,7 @@ void HeadReadAhead::Ring::Open(Slot& slot, int index) {
     slot.step = Step::Open;
     slot.head.size = 0;
     slot.head.cause = FileCause::None;
-    paths(index, slot.path);
+    slot.path = TextToFileName(paths(index));
     io_uring_sqe* entry = NextEntry();
     io_uring_prep_openat(entry, AT_FDCWD, slot.path.c_str(), kFileOpenFlags, 0);
     io_uring_sqe_set_data64(entry, static_cast<uint64_t>(index % kWindow));

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 inline constexpr std::size_t kFileHeadCapacity = 128;
 
@@ -31,8 +32,8 @@ struct HeadReadRules {
     long long maxFileBytes = 0; // longer files are not opened
 };
 
-// Writes the UTF-8 path of file `index` into `path`.
-using HeadPathSource = std::function<void(int index, std::string& path)>;
+// The path of file `index` as text (file names map to it losslessly); valid until the next call.
+using HeadPathSource = std::function<std::u16string_view(int index)>;
 
 class HeadReadAhead {
 public:

@@ -4,7 +4,6 @@
 #include "foundation/FileOpen.h"
 #include "jobs/CWorkData.h"
 #include "platform/HeadReadAhead.h"
-#include "platform/Utf8.h"
 #include "tally/CPrdInfo.h"
 #include "tally/CTallyRun.h"
 #include "tally/NameFilter.h"
@@ -86,9 +85,8 @@ int TallyFiles(CTallyRun& run) {
     const int total = run.files.GetCount();
     // The heads arrive ahead of the loop, which still takes them one by one in list order, so
     // progress, messages and rows come out as if each file were read in its turn.
-    HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, total, [&run](int index, std::string& path) {
-        path = Utf16ToUtf8(run.files.GetAt(index));
-    });
+    HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, total,
+                        [&run](int index) { return std::u16string_view(run.files.GetAt(index)); });
     const bool readAhead = ahead.Start();
     CCharW path;
     std::u16string row;

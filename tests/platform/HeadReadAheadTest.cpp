@@ -1,5 +1,7 @@
 #include "platform/HeadReadAhead.h"
 
+#include "platform/FileNames.h"
+
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -32,7 +34,10 @@ protected:
     }
 
     HeadPathSource Paths() const {
-        return [this](int index, std::string& path) { path = PathOf(index); };
+        return [this, path = std::u16string()](int index) mutable {
+            path = FileNameToText(PathOf(index));
+            return std::u16string_view(path);
+        };
     }
 
     static int OpenDescriptors() {

@@ -25,9 +25,8 @@ protected:
         if (GetParam() == Reading::Now) {
             return ReadPrdInfo(path, info, errors);
         }
-        HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, 1, [&path](int, std::string& utf8) {
-            utf8 = Utf16ToUtf8(path.GetText());
-        });
+        HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, 1,
+                            [&path](int) { return std::u16string_view(path.GetText()); });
         EXPECT_TRUE(ahead.Start());
         const std::atomic<int> noAbort{0};
         return TakePrdInfo(path, *ahead.Take(0, noAbort), info, errors);

@@ -17,7 +17,7 @@ void ShowOnGuiThread(const QString& text, QWidget* owner) {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                    owner);
+                    owner ? owner->window() : nullptr);
     box.exec();
 }
 

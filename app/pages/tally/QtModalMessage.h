@@ -10,8 +10,9 @@
 
 class QtModalMessage : public CModalMessage {
 public:
-    // The box belongs to owner, the main window: it is shown over it even while the window is
-    // hidden in the tray, and closing it never counts as closing the program's last window.
+    // The box belongs to owner's window, the main window: it is shown over it even while the
+    // window is hidden in the tray, and closing it never counts as closing the program's last
+    // window.
     explicit QtModalMessage(QWidget* owner) : owner(owner) {}
 
     void Show(const char16_t* text) override;
