@@ -2,6 +2,8 @@
 
 #include "jobs/CWorkData.h"
 #include "jobs/ProgressGate.h"
+#include "platform/FileNames.h"
+#include "platform/FileStamp.h"
 #include "platform/Utf8.h"
 #include "record/IndexEntries.h"
 #include "record/IndexKeys.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <sqlite3.h>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,16 +30,39 @@ int Failed(int status) {
     return ClassifyIndexStatus(status);
 }
 
+// The stamps of listed files, one folder open at a time: a listing holds each folder's files
+// together, so each folder is opened once and each file is looked up by its name alone.
+class CListedStamps {
+public:
+    bool Read(std::u16string_view path, FileStamp& stamp) {
+        const size_t slash = path.rfind(u'/');
+        const std::u16string_view folder = path.substr(0, slash + 1);
+        if (folder != openFolder || !opened) {
+            openFolder.assign(folder);
+            opened = stampFolder.Open(TextToFileName(folder.empty() ? u"." : folder)) == 0;
+        }
+        return stampFolder.Read(TextToFileName(path.substr(slash + 1)), stamp);
+    }
+
+private:
+    StampFolder stampFolder;
+    std::u16string openFolder;
+    bool opened = false;
+};
+
 // Compares the listed files with the rows: the files to read, and (left in stamps) the rows
 // whose file is gone.
 std::vector<PendingFile> FindChanges(const CTallyRun& listing, StampMap& stamps) {
     std::vector<PendingFile> pending;
+    CListedStamps listed;
     for (int i = 0; i < listing.files.GetCount(); ++i) {
-        std::string key = Utf16ToUtf8(listing.files.GetAt(i));
+        const std::u16string_view path(listing.files.GetAt(i),
+                                       static_cast<size_t>(listing.files.GetLengthAt(i)));
         FileStamp stamp;
-        if (!ReadFileStamp(key, stamp)) {
+        if (!listed.Read(path, stamp)) {
             continue; // gone since the listing: its row, if any, is dropped
         }
+        std::string key = Utf16ToUtf8(path);
         const auto row = stamps.find(key);
         const bool same = row != stamps.end() && row->second.size == stamp.size &&
                           row->second.modifiedNs == stamp.modifiedNs;
