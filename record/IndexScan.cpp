@@ -4,7 +4,6 @@
 #include "jobs/ProgressGate.h"
 #include "platform/FileNames.h"
 #include "platform/FileStamp.h"
-#include "platform/Utf8.h"
 #include "record/IndexEntries.h"
 #include "record/IndexKeys.h"
 #include "record/ReplayIndex.h"
@@ -34,19 +33,19 @@ int Failed(int status) {
 // together, so each folder is opened once and each file is looked up by its name alone.
 class CListedStamps {
 public:
-    bool Read(std::u16string_view path, FileStamp& stamp) {
-        const size_t slash = path.rfind(u'/');
-        const std::u16string_view folder = path.substr(0, slash + 1);
+    bool Read(std::string_view key, FileStamp& stamp) {
+        const size_t slash = key.rfind('/');
+        const std::string_view folder = key.substr(0, slash + 1);
         if (folder != openFolder || !opened) {
             openFolder.assign(folder);
-            opened = stampFolder.Open(TextToFileName(folder.empty() ? u"." : folder)) == 0;
+            opened = stampFolder.Open(folder.empty() ? "." : openFolder) == 0;
         }
-        return stampFolder.Read(TextToFileName(path.substr(slash + 1)), stamp);
+        return stampFolder.Read(std::string(key.substr(slash + 1)), stamp);
     }
 
 private:
     StampFolder stampFolder;
-    std::u16string openFolder;
+    std::string openFolder;
     bool opened = false;
 };
 
@@ -56,13 +55,12 @@ std::vector<PendingFile> FindChanges(const CTallyRun& listing, StampMap& stamps)
     std::vector<PendingFile> pending;
     CListedStamps listed;
     for (int i = 0; i < listing.files.GetCount(); ++i) {
-        const std::u16string_view path(listing.files.GetAt(i),
-                                       static_cast<size_t>(listing.files.GetLengthAt(i)));
+        std::string key = TextToFileName(std::u16string_view(
+            listing.files.GetAt(i), static_cast<size_t>(listing.files.GetLengthAt(i))));
         FileStamp stamp;
-        if (!listed.Read(path, stamp)) {
+        if (!listed.Read(key, stamp)) {
             continue; // gone since the listing: its row, if any, is dropped
         }
-        std::string key = Utf16ToUtf8(path);
         const auto row = stamps.find(key);
         const bool same = row != stamps.end() && row->second.size == stamp.size &&
                           row->second.modifiedNs == stamp.modifiedNs;
