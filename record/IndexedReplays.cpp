@@ -3,12 +3,12 @@
 #include "platform/Utf8.h"
 #include "record/IndexKeys.h"
 #include "record/SqliteDatabase.h"
+#include "record/ViewHash.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <sqlite3.h>
 #include <tuple>
-#include <unordered_map>
 
 namespace {
 
@@ -38,13 +38,7 @@ public:
 private:
     std::vector<std::u16string>& names;
     // Looked up by the column's bytes as they are: no text is made for a name already numbered.
-    struct ViewHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-    std::unordered_map<std::string, int, ViewHash, std::equal_to<>> numbers;
+    ViewKeyedMap<int> numbers;
 };
 
 // A played text's bytes as three numbers in the same order, and the row's place, so that one
