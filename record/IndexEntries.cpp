@@ -22,15 +22,52 @@ std::string Utf8Of(const CCharW& text) {
 
 } // namespace
 
+void CIndexedStamps::Add(std::string_view key, const FileStamp& stamp) {
+    rows.push_back(Row{keys.size(), key.size(), stamp});
+    keys.append(key);
+}
+
+void CIndexedStamps::Index() {
+    lookup.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        lookup.emplace(KeyOf(rows[i]), i);
+    }
+}
+
+const FileStamp* CIndexedStamps::See(std::string_view key) {
+    const auto found = lookup.find(key);
+    if (found == lookup.end()) {
+        return nullptr;
+    }
+    Row& row = rows[found->second];
+    row.seen = true;
+    return &row.stamp;
+}
+
+std::vector<std::string> CIndexedStamps::Unseen() const {
+    std::vector<std::string> unseen;
+    for (const Row& row : rows) {
+        if (!row.seen) {
+            unseen.emplace_back(KeyOf(row));
+        }
+    }
+    return unseen;
+}
+
+std::string_view CIndexedStamps::KeyOf(const Row& row) const {
+    return std::string_view(keys).substr(row.offset, row.length);
+}
+
 int LoadIndexedStamps(CSqliteDatabase& database, const FolderKeys& keys, bool recursive,
-                      StampMap& stamps) {
+                      CIndexedStamps& stamps) {
     CSqliteStatement statement(database, recursive ? kStampsUnder : kStampsIn);
     BindFolder(statement, keys, recursive);
     int status = SQLITE_OK;
     while ((status = statement.Step()) == SQLITE_ROW) {
-        stamps[std::string(statement.ColumnBytes(0))] =
-            FileStamp{statement.ColumnInt64(1), statement.ColumnInt64(2)};
+        stamps.Add(statement.ColumnBytes(0),
+                   FileStamp{statement.ColumnInt64(1), statement.ColumnInt64(2)});
     }
+    stamps.Index();
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }
 

@@ -1,11 +1,11 @@
 #include "record/IndexKeys.h"
 
-#include "platform/Utf8.h"
+#include "platform/FileNames.h"
 #include "record/SqliteDatabase.h"
 
 FolderKeys MakeFolderKeys(const std::u16string& folder) {
     FolderKeys keys;
-    keys.prefix = Utf16ToUtf8(folder);
+    keys.prefix = TextToFileName(folder);
     if (keys.prefix.empty() || keys.prefix.back() != '/') {
         keys.prefix += '/';
     }

@@ -2,7 +2,8 @@
 
 #include "jobs/CWorkData.h"
 #include "jobs/ProgressGate.h"
-#include "platform/Utf8.h"
+#include "platform/FileNames.h"
+#include "platform/FileStamp.h"
 #include "record/IndexEntries.h"
 #include "record/IndexKeys.h"
 #include "record/ReplayIndex.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <sqlite3.h>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,38 +29,57 @@ int Failed(int status) {
     return ClassifyIndexStatus(status);
 }
 
-// Compares the listed files with the rows: the files to read, and (left in stamps) the rows
-// whose file is gone.
-std::vector<PendingFile> FindChanges(const CTallyRun& listing, StampMap& stamps) {
+// The stamps of listed files, one folder open at a time: a listing holds each folder's files
+// together, so each folder is opened once and each file is looked up by its name alone.
+class CListedStamps {
+public:
+    bool Read(std::string_view key, FileStamp& stamp) {
+        const size_t slash = key.rfind('/');
+        const std::string_view folder = key.substr(0, slash + 1);
+        if (folder != openFolder || !opened) {
+            openFolder.assign(folder);
+            opened = stampFolder.Open(folder.empty() ? "." : openFolder) == 0;
+        }
+        return stampFolder.Read(std::string(key.substr(slash + 1)), stamp);
+    }
+
+private:
+    StampFolder stampFolder;
+    std::string openFolder;
+    bool opened = false;
+};
+
+// Compares the listed files with the rows: the files to read. The rows of listed files are marked
+// as seen in stamps.
+std::vector<PendingFile> FindChanges(const CTallyRun& listing, CIndexedStamps& stamps) {
     std::vector<PendingFile> pending;
+    CListedStamps listed;
     for (int i = 0; i < listing.files.GetCount(); ++i) {
-        std::string key = Utf16ToUtf8(listing.files.GetAt(i));
+        std::string key = TextToFileName(std::u16string_view(
+            listing.files.GetAt(i), static_cast<size_t>(listing.files.GetLengthAt(i))));
         FileStamp stamp;
-        if (!ReadFileStamp(key, stamp)) {
+        if (!listed.Read(key, stamp)) {
             continue; // gone since the listing: its row, if any, is dropped
         }
-        const auto row = stamps.find(key);
-        const bool same = row != stamps.end() && row->second.size == stamp.size &&
-                          row->second.modifiedNs == stamp.modifiedNs;
-        if (row != stamps.end()) {
-            stamps.erase(row);
-        }
-        if (!same) {
+        const FileStamp* indexed = stamps.See(key);
+        if (indexed == nullptr || indexed->size != stamp.size ||
+            indexed->modifiedNs != stamp.modifiedNs) {
             pending.push_back(PendingFile{i, std::move(key), stamp});
         }
     }
     return pending;
 }
 
-int DropVanished(CSqliteDatabase& database, const StampMap& vanished, ScanCounts& counts) {
+int DropVanished(CSqliteDatabase& database, const std::vector<std::string>& vanished,
+                 ScanCounts& counts) {
     if (vanished.empty()) {
         return 0;
     }
     CSqliteTransaction transaction(database);
     CIndexWriter writer(database);
     int status = transaction.BeginStatus();
-    for (auto row = vanished.begin(); status == SQLITE_OK && row != vanished.end(); ++row) {
-        status = writer.Remove(row->first);
+    for (auto key = vanished.begin(); status == SQLITE_OK && key != vanished.end(); ++key) {
+        status = writer.Remove(*key);
     }
     status = status == SQLITE_OK ? transaction.Commit() : status;
     if (status != SQLITE_OK) {
@@ -110,7 +131,7 @@ int ReadBatch(CSqliteDatabase& database, CTallyRun& listing,
 
 int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts& counts) {
     counts.listed = listing.files.GetCount();
-    StampMap stamps;
+    CIndexedStamps stamps;
     const bool recursive = listing.values.includeSubfolders != 0;
     const int loaded =
         LoadIndexedStamps(database, MakeFolderKeys(listing.values.tallyFolder), recursive, stamps);
@@ -118,7 +139,7 @@ int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts&
         return Failed(loaded);
     }
     const std::vector<PendingFile> pending = FindChanges(listing, stamps);
-    if (const int dropped = DropVanished(database, stamps, counts); dropped != 0) {
+    if (const int dropped = DropVanished(database, stamps.Unseen(), counts); dropped != 0) {
         return dropped;
     }
     ProgressGate gate;

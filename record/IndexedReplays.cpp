@@ -3,15 +3,18 @@
 #include "platform/Utf8.h"
 #include "record/IndexKeys.h"
 #include "record/SqliteDatabase.h"
+#include "record/ViewHash.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sqlite3.h>
-#include <unordered_map>
+#include <tuple>
 
 namespace {
 
-// Both come in the order of the paths (the key, and the folder index that ends in it); a stable
-// sort by time then gives the order of time and path without SQLite sorting wide rows.
+// Both come in the order of the paths (the key, and the folder index that ends in it); sorting by
+// time with the place as the last key then gives the order of time and path without SQLite
+// sorting wide rows.
 constexpr const char* kReplaysUnder = "SELECT played, name1, name2, games1, games2 FROM replay"
                                       " WHERE path >= ?1 AND path < ?2 AND readable = 1";
 constexpr const char* kReplaysIn = "SELECT played, name1, name2, games1, games2 FROM replay"
@@ -22,18 +25,61 @@ public:
     explicit CNameNumbers(std::vector<std::u16string>& names) : names(names) {}
 
     int NumberOf(std::string_view utf8) {
-        const auto [entry, added] =
-            numbers.try_emplace(std::string(utf8), static_cast<int>(names.size()));
-        if (added) {
-            names.push_back(Utf8ToUtf16(utf8));
+        const auto found = numbers.find(utf8);
+        if (found != numbers.end()) {
+            return found->second;
         }
-        return entry->second;
+        const int number = static_cast<int>(names.size());
+        numbers.emplace(utf8, number);
+        names.push_back(Utf8ToUtf16(utf8));
+        return number;
     }
 
 private:
     std::vector<std::u16string>& names;
-    std::unordered_map<std::string, int> numbers;
+    // Looked up by the column's bytes as they are: no text is made for a name already numbered.
+    ViewKeyedMap<int> numbers;
 };
+
+// A played text's bytes as three numbers in the same order, and the row's place, so that one
+// plain sort of small keys keeps the path order among equal times.
+struct TimeKey {
+    uint64_t head;
+    uint64_t middle;
+    uint32_t tail;
+    uint32_t place;
+
+    bool operator<(const TimeKey& other) const {
+        return std::tie(head, middle, tail, place) <
+               std::tie(other.head, other.middle, other.tail, other.place);
+    }
+};
+
+uint64_t BigEndian(const char* bytes, size_t count) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+}
+
+void SortByTimePlayed(std::vector<IndexedReplay>& replays) {
+    static_assert(kPlayedLength == 19, "the keys hold 8 + 8 + 3 bytes");
+    std::vector<TimeKey> keys(replays.size());
+    for (size_t i = 0; i < replays.size(); ++i) {
+        const char* played = replays[i].played.data();
+        keys[i] =
+            TimeKey{BigEndian(played, 8), BigEndian(played + 8, 8),
+                    static_cast<uint32_t>(BigEndian(played + 16, 3)), static_cast<uint32_t>(i)};
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<IndexedReplay> sorted;
+    sorted.reserve(replays.size());
+    for (const TimeKey& key : keys) {
+        sorted.push_back(replays[key.place]);
+    }
+    replays.swap(sorted);
+}
 
 } // namespace
 
@@ -53,8 +99,6 @@ int LoadIndexedReplays(CSqliteDatabase& database, const std::u16string& folder, 
         replay.games1 = static_cast<int>(statement.ColumnInt64(3));
         replay.games2 = static_cast<int>(statement.ColumnInt64(4));
     }
-    std::stable_sort(
-        out.replays.begin(), out.replays.end(),
-        [](const IndexedReplay& a, const IndexedReplay& b) { return a.played < b.played; });
+    SortByTimePlayed(out.replays);
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }

@@ -62,6 +62,23 @@ TEST(IndexScanTest, ReadsOnlyNewAndChangedFilesAndDropsVanishedOnes) {
     EXPECT_EQ(table.opponents[1].matches, 2);
 }
 
+// Latin-1 names that differ only in a byte that is no UTF-8: each keeps its own row, so neither
+// is read again nor lost.
+TEST(IndexScanTest, NamesThatAreNoUtf8EachKeepTheirOwnRow) {
+    RecordFixture fixture;
+    fixture.WriteReplay({"caf\xe9.prd", 15, 1, 1, "ME", 3, "ALICE", 1});
+    fixture.WriteReplay({"caf\xe8.prd", 15, 1, 2, "ME", 1, "ALICE", 3});
+    fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.read, 2);
+
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.read, 0) << log;
+    EXPECT_EQ(fixture.outcome.scan.dropped, 0) << log;
+    ASSERT_EQ(fixture.outcome.table.opponents.size(), 1u) << log;
+    EXPECT_EQ(fixture.outcome.table.opponents[0].matches, 2);
+    EXPECT_EQ(fixture.outcome.table.opponents[0].wins, 1);
+}
+
 TEST(IndexScanTest, AbortedScanKeepsWhatItReadAndTheNextScanReadsTheRest) {
     RecordFixture fixture;
     fixture.WriteTree();

@@ -1,0 +1,79 @@
+#include "platform/FileStamp.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long long kSeconds = 1700000000;
+constexpr long long kNanoseconds = 123456789;
+
+// A folder with one replay-sized file of a known time, a link to it, a subfolder and a name that
+// is no UTF-8.
+class StampFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("quorvane-stamp-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "sub");
+        Write("match.prd", 4096);
+        Write("caf\xe9.prd", 7);
+        fs::create_symlink("match.prd", root / "link.prd");
+        const timespec times[2] = {{kSeconds, kNanoseconds}, {kSeconds, kNanoseconds}};
+        utimensat(AT_FDCWD, (root / "match.prd").c_str(), times, 0);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Write(const std::string& name, size_t bytes) {
+        std::ofstream(root / name, std::ios::binary) << std::string(bytes, 'x');
+    }
+
+    fs::path root;
+};
+
+TEST_F(StampFolderTest, ReadsRegularFilesByNameAndFollowsLinks) {
+    StampFolder folder;
+    ASSERT_EQ(folder.Open(root.string()), 0);
+    const long long modified = kSeconds * 1000000000LL + kNanoseconds;
+    for (const char* name : {"match.prd", "link.prd"}) {
+        FileStamp stamp;
+        ASSERT_TRUE(folder.Read(name, stamp)) << name;
+        EXPECT_EQ(stamp.size, 4096) << name;
+        EXPECT_EQ(stamp.modifiedNs, modified) << name;
+    }
+    FileStamp latin1;
+    ASSERT_TRUE(folder.Read("caf\xe9.prd", latin1));
+    EXPECT_EQ(latin1.size, 7);
+}
+
+TEST_F(StampFolderTest, NoStampForFoldersMissingFilesOrAFolderNotOpen) {
+    StampFolder folder;
+    FileStamp stamp;
+    EXPECT_FALSE(folder.Read("match.prd", stamp));
+    ASSERT_EQ(folder.Open(root.string()), 0);
+    EXPECT_FALSE(folder.Read("sub", stamp));
+    EXPECT_FALSE(folder.Read("gone.prd", stamp));
+    EXPECT_EQ(folder.Open((root / "missing").string()), -1);
+    EXPECT_FALSE(folder.Read("match.prd", stamp));
+}
+
+TEST_F(StampFolderTest, AChangedFileGetsAnotherStamp) {
+    StampFolder folder;
+    ASSERT_EQ(folder.Open(root.string()), 0);
+    FileStamp before;
+    ASSERT_TRUE(folder.Read("match.prd", before));
+    Write("match.prd", 4097);
+    FileStamp after;
+    ASSERT_TRUE(folder.Read("match.prd", after));
+    EXPECT_EQ(after.size, 4097);
+    EXPECT_NE(after.modifiedNs, before.modifiedNs);
+}
+
+} // namespace
