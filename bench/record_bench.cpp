@@ -8,6 +8,7 @@
 #include "platform/Utf8.h"
 #include "record/RecordJob.h"
 #include "record/ReplayIndex.h"
+#include "support/BenchTree.h"
 #include "tally/TallyThreadProc.h"
 
 #include <algorithm>
@@ -23,47 +24,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFiles = 50000;
-constexpr int kFolders = 100;
-constexpr int kReplayBytes = 4096;
 constexpr int kPasses = 3;
 constexpr int kQueries = 10;
 
 // A replay of mine (on a random side) against one of 200 rivals, with a random day and score.
 std::string MakeReplay(std::mt19937& random) {
-    std::string bytes(kReplayBytes, '\0');
-    bytes.replace(0, 2, "SP");
-    const int limits[6] = {25, 12, 28, 24, 60, 60};
-    for (int i = 0; i < 6; ++i) {
-        bytes[8 + i] = static_cast<char>(random() % limits[i] + (i == 1 || i == 2 ? 1 : 0));
-    }
-    bytes[16] = static_cast<char>(random() % 11);
-    bytes[18] = static_cast<char>(random() % 11);
+    std::string bytes = BenchReplay(random, 11);
     std::string me = "KELNA";
     std::string rival = "RIVAL" + std::to_string(random() % 200);
     if (random() % 2 == 0) {
         std::swap(me, rival);
     }
-    bytes.replace(80, me.size(), me);
-    bytes.replace(96, rival.size(), rival);
+    PutBenchNames(bytes, me, rival);
     return bytes;
-}
-
-void GenerateTree(const fs::path& root) {
-    std::mt19937 random(20261215);
-    for (int i = 0; i < kFiles; ++i) {
-        const fs::path folder = root / ("week" + std::to_string(i % kFolders));
-        fs::create_directories(folder);
-        const std::string path = (folder / ("match" + std::to_string(i) + ".prd")).string();
-        FILE* file = std::fopen(path.c_str(), "wb");
-        const std::string bytes = MakeReplay(random);
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 JobSnapshot TreeValues(const fs::path& root) {
@@ -91,11 +64,11 @@ double JobRate(const JobSnapshot& values, const JobWorkers& workers, bool showLo
     const auto start = std::chrono::steady_clock::now();
     StartJob(job, values, &pane, workers);
     job.workers.WaitForAll();
-    const double seconds = Seconds(start);
+    const double seconds = SecondsSince(start);
     if (showLog) {
         std::printf("%s\n\n", Utf16ToUtf8(pane.GetAllText()).c_str());
     }
-    return kFiles / seconds;
+    return kBenchFiles / seconds;
 }
 
 // The best of several table queries over the index, in milliseconds.
@@ -109,17 +82,10 @@ double QueryMilliseconds(const fs::path& root, const RecordRequest& request, int
         const auto start = std::chrono::steady_clock::now();
         ComputeRecordTable(index.Database(), Utf8ToUtf16(root.string()), true, request.filter,
                            nullptr, table);
-        best = std::min(best, Seconds(start) * 1000);
+        best = std::min(best, SecondsSince(start) * 1000);
         opponents = static_cast<int>(table.opponents.size());
     }
     return best;
-}
-
-void StayOnThisCore() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    CPU_SET(sched_getcpu(), &cores);
-    sched_setaffinity(0, sizeof cores, &cores);
 }
 
 } // namespace
@@ -133,9 +99,9 @@ int main(int argc, char** argv) {
     const fs::path root = work / "replays";
     fs::remove(work / "replay-index.sqlite");
     if (!fs::exists(root)) {
-        std::printf("generating %d replay files in %d folders under %s\n", kFiles, kFolders,
-                    root.c_str());
-        GenerateTree(root);
+        std::printf("generating %d replay files in %d folders under %s\n", kBenchFiles,
+                    kBenchFolders, root.c_str());
+        GenerateBenchTree(root, MakeReplay);
         sync();
     }
     const JobSnapshot values = TreeValues(root);
@@ -155,8 +121,8 @@ int main(int argc, char** argv) {
     }
     int opponents = 0;
     const double query = QueryMilliseconds(root, request, opponents);
-    std::printf("table query over %d replays: %.1f ms (%d opponents, best of %d)\n", kFiles, query,
-                opponents, kQueries);
+    std::printf("table query over %d replays: %.1f ms (%d opponents, best of %d)\n", kBenchFiles,
+                query, opponents, kQueries);
     if (!keep) {
         fs::remove_all(work);
     }

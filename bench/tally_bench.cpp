@@ -13,6 +13,7 @@
 #include "foundation/FindFiles.h"
 #include "jobs/CWorkData.h"
 #include "platform/Utf8.h"
+#include "support/BenchTree.h"
 #include "tally/CPrdInfo.h"
 #include "tally/ReadPrdInfo.h"
 #include "tally/SheetLines.h"
@@ -36,50 +37,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFiles = 50000;
-constexpr int kFolders = 100;
 constexpr int kHeadBytes = 112;
-constexpr int kReplayBytes = 4096;
 constexpr int kPasses = 5;
 constexpr int kColdPasses = 2;
 constexpr int kColdReaders = 16;
 
 // A replay head with a random date, score and pair of players, followed by game data.
 std::string MakeReplay(std::mt19937& random) {
-    std::string bytes(kReplayBytes, '\0');
-    bytes[0] = 'S';
-    bytes[1] = 'P';
-    const int limits[6] = {25, 12, 28, 24, 60, 60};
-    for (int i = 0; i < 6; ++i) {
-        bytes[8 + i] = static_cast<char>(random() % limits[i] + (i == 1 || i == 2 ? 1 : 0));
-    }
-    bytes[16] = static_cast<char>(random() % 4);
-    bytes[18] = static_cast<char>(random() % 4);
-    const std::string name1 = "PLAYER" + std::to_string(random() % 37);
-    const std::string name2 = "RIVAL" + std::to_string(random() % 53);
-    bytes.replace(80, name1.size(), name1);
-    bytes.replace(96, name2.size(), name2);
+    std::string bytes = BenchReplay(random, 4);
+    PutBenchNames(bytes, "PLAYER" + std::to_string(random() % 37),
+                  "RIVAL" + std::to_string(random() % 53));
     return bytes;
-}
-
-std::vector<std::string> GenerateTree(const fs::path& root) {
-    std::vector<std::string> paths;
-    std::mt19937 random(20261215);
-    for (int i = 0; i < kFiles; ++i) {
-        const fs::path folder = root / ("week" + std::to_string(i % kFolders));
-        fs::create_directories(folder);
-        const std::string path = (folder / ("match" + std::to_string(i) + ".prd")).string();
-        FILE* file = std::fopen(path.c_str(), "wb");
-        const std::string bytes = MakeReplay(random);
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        paths.push_back(path);
-    }
-    return paths;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 // The least a tally must do per file: open it, read its head, close it.
@@ -92,7 +60,7 @@ double MinimalLoopRate(const std::vector<std::string>& paths) {
         total += read(fd, head, sizeof head);
         close(fd);
     }
-    const double seconds = Seconds(start);
+    const double seconds = SecondsSince(start);
     if (total != static_cast<long long>(paths.size()) * kHeadBytes) {
         std::fprintf(stderr, "minimal loop read %lld bytes\n", total);
     }
@@ -110,7 +78,7 @@ double FileClassLoopRate(const std::vector<std::u16string>& paths) {
             file.Read(head, sizeof head);
         }
     }
-    return static_cast<double>(paths.size()) / Seconds(start);
+    return static_cast<double>(paths.size()) / SecondsSince(start);
 }
 
 // Seconds that sorting and numbering the rows of every replay takes, listed as the tally does.
@@ -132,7 +100,7 @@ double SortSeconds(const fs::path& root) {
     }
     const auto start = std::chrono::steady_clock::now();
     rows.SortAndNumber();
-    return Seconds(start);
+    return SecondsSince(start);
 }
 
 double TallyRate(const fs::path& root, int minGames, bool showLog) {
@@ -147,11 +115,11 @@ double TallyRate(const fs::path& root, int minGames, bool showLog) {
     const auto start = std::chrono::steady_clock::now();
     StartJob(job, values, &pane, TallyJobWorkers(nullptr));
     job.workers.WaitForAll();
-    const double seconds = Seconds(start);
+    const double seconds = SecondsSince(start);
     if (showLog) {
         std::printf("%s\n\n", Utf16ToUtf8(pane.GetAllText()).c_str());
     }
-    return kFiles / seconds;
+    return kBenchFiles / seconds;
 }
 
 // The least a tally of a cold tree must do: the minimal loop on several threads at once, each
@@ -174,7 +142,7 @@ double ParallelLoopRate(const std::vector<std::string>& paths) {
     for (std::thread& reader : readers) {
         reader.join();
     }
-    const double seconds = Seconds(start);
+    const double seconds = SecondsSince(start);
     if (total != static_cast<long long>(paths.size()) * kHeadBytes) {
         std::fprintf(stderr, "parallel loop read %lld bytes\n", total.load());
     }
@@ -208,26 +176,14 @@ void DropCaches(const std::vector<std::string>& paths) {
     }
 }
 
-// Keeps this thread, and the threads it starts, on the core it runs on now; returns the cores it
-// was allowed before.
-cpu_set_t StayOnThisCore() {
-    cpu_set_t allowed;
-    sched_getaffinity(0, sizeof allowed, &allowed);
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    CPU_SET(sched_getcpu(), &cores);
-    sched_setaffinity(0, sizeof cores, &cores);
-    return allowed;
-}
-
 } // namespace
 
 int main() {
     const cpu_set_t allowed = StayOnThisCore();
     const fs::path root = fs::temp_directory_path() / ("tally-bench-" + std::to_string(getpid()));
-    std::printf("generating %d replay files in %d folders under %s\n", kFiles, kFolders,
+    std::printf("generating %d replay files in %d folders under %s\n", kBenchFiles, kBenchFolders,
                 root.c_str());
-    const std::vector<std::string> paths = GenerateTree(root);
+    const std::vector<std::string> paths = GenerateBenchTree(root, MakeReplay);
     sync(); // the tree's writeback would otherwise run during the first passes
     std::vector<std::u16string> widePaths;
     for (const std::string& path : paths) {
@@ -245,7 +201,7 @@ int main() {
         tally = std::max(tally, tallyPass);
     }
     std::printf("file class open/read/close loop: %.0f files/s\n", FileClassLoopRate(widePaths));
-    std::printf("sorting and numbering %d rows: %.2f s\n", kFiles, SortSeconds(root));
+    std::printf("sorting and numbering %d rows: %.2f s\n", kBenchFiles, SortSeconds(root));
     // Cold reads wait for the disk, not for a core: the loop's threads and the kernel's workers
     // for the tally may use every core, so neither is held back by the pinning above.
     sched_setaffinity(0, sizeof allowed, &allowed);

@@ -15,6 +15,15 @@ void WriteFinishMessage(CWorkThread& context) {
     WriteElapsedTime(context);
 }
 
+void WriteEndMessage(CWorkThread& context, int finished) {
+    if (finished) {
+        WriteFinishMessage(context);
+        return;
+    }
+    AppendLog(context.job.logPane, kAbortedMessage, NewLine);
+    WriteElapsedTime(context);
+}
+
 void WriteElapsedTime(CWorkThread& context) {
     uint32_t elapsed = context.job.clock->Tick() - context.startTime;
     CCharW duration;

@@ -25,5 +25,8 @@ inline constexpr const char16_t* kOutOfMemoryMessage =
 void WriteStartMessage(CWorkThread& context);
 // Writes the finish message on a new line, followed by the elapsed time.
 void WriteFinishMessage(CWorkThread& context);
+// The finish message when finished is non-zero, else the abort message; either with the elapsed
+// time.
+void WriteEndMessage(CWorkThread& context, int finished);
 // Ends the last line with " （duration）", counted from the context's start time.
 void WriteElapsedTime(CWorkThread& context);

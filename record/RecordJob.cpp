@@ -2,9 +2,9 @@
 
 #include "foundation/CCharW.h"
 #include "jobs/AppendLog.h"
-#include "jobs/JobFailure.h"
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
+#include "jobs/JobFailure.h"
 #include "jobs/JobMessages.h"
 #include "record/RecordMessages.h"
 #include "record/ReplayIndex.h"
@@ -119,12 +119,7 @@ void RecordThreadProc(CWorkThread& context, const RecordRequest& request, Record
         CTallyRun listing(job, messages);
         finished = RunRecord(listing, request, outcome, messages);
     }
-    if (finished) {
-        WriteFinishMessage(context);
-    } else {
-        AppendLog(job.logPane, kAbortedMessage, NewLine);
-        WriteElapsedTime(context);
-    }
+    WriteEndMessage(context, finished);
     job.busy.store(0);
 }
 

@@ -110,12 +110,7 @@ void TallyThreadProc(CWorkThread& context, CModalMessage* messages, TallyRecord*
         finished = RunTally(run);
         KeepTallyRecord(run, record);
     }
-    if (finished) {
-        WriteFinishMessage(context);
-    } else {
-        AppendLog(job.logPane, kAbortedMessage, NewLine);
-        WriteElapsedTime(context);
-    }
+    WriteEndMessage(context, finished);
     job.busy.store(0);
 }
 
