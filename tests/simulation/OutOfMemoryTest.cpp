@@ -37,6 +37,19 @@ void* operator new(std::size_t bytes) {
     return block;
 }
 
+// What operator new takes from malloc goes back to free: a sanitizer checks that the two match.
+// The compiler cannot tell that these replace the pair above and would warn of a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+#pragma GCC diagnostic pop
+
 namespace {
 
 class OutOfMemoryTest : public ProgramFolderTest {};
