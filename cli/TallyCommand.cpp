@@ -177,5 +177,6 @@ int RunTallyCommand(const std::vector<std::string>& args, std::ostream& out, std
         doc["report"] = TallyReportJson(record);
         return doc;
     };
-    return RunFormattedJob(job, snapshot, TallyJobWorkers(&messages, &record), format, out, err, document);
+    return RunFormattedJob(job, snapshot, TallyJobWorkers(&messages, &record), format, out, err,
+                           document);
 }
