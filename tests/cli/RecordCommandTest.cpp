@@ -1,5 +1,7 @@
 #include "cli/RecordCommand.h"
 
+#include "support/CommandRun.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,12 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 // The replay head of a match on 2015-month-01 between two ASCII names.
 std::string ReplayHead(int month, const std::string& name1, int games1, const std::string& name2,
@@ -55,10 +51,7 @@ protected:
 
     CommandRun Record(std::vector<std::string> args) {
         args.insert(args.begin(), (root / "replays").string());
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = RunRecordCommand(args, out, err);
-        return CommandRun{status, out.str(), err.str()};
+        return RunCommand(RunRecordCommand, args);
     }
 
     fs::path root;

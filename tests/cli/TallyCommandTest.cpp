@@ -1,5 +1,6 @@
 #include "cli/TallyCommand.h"
 
+#include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
 #include <cstdlib>
@@ -13,17 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 CommandRun Tally(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    int status = RunTallyCommand(args, out, err);
-    return CommandRun{status, out.str(), err.str()};
+    return RunCommand(RunTallyCommand, args);
 }
 
 // The output with the elapsed time of the finish line left out: it comes from the real clock.
