@@ -106,6 +106,13 @@ void MakeDatabase(const std::string& path, const char* sql) {
     ASSERT_EQ(database.Exec(sql), 0);
 }
 
+// Overwrites the database's page (numbered from 1, 4096 bytes each) with bytes no page holds.
+void DamagePage(const std::string& path, int page) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp((page - 1) * 4096);
+    file << std::string(4096, '\xFF');
+}
+
 struct BrokenIndexCase {
     const char* name;
     std::function<void(RecordFixture&)> spoil;
@@ -142,11 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenIndexCase{"DamagedPage",
                                       [](RecordFixture& f) {
                                           f.Run(RecordFixture::MyFilter());
-                                          std::fstream file(f.IndexPath(), std::ios::in |
-                                                                               std::ios::out |
-                                                                               std::ios::binary);
-                                          file.seekp(4096);
-                                          file << std::string(4096, '\xFF');
+                                          DamagePage(f.IndexPath(), 2);
+                                      },
+                                      "は壊れていたから、"},
+                      // The folder index's page: an unchanged rescan never reads it, the write
+                      // of a changed replay's row does.
+                      BrokenIndexCase{"DamagedPageOnlyAWriteReaches",
+                                      [](RecordFixture& f) {
+                                          f.Run(RecordFixture::MyFilter());
+                                          DamagePage(f.IndexPath(), 3);
+                                          Touch(f.TreePath("a1.prd"));
                                       },
                                       "は壊れていたから、"},
                       BrokenIndexCase{"AnotherProgramsDatabase",
