@@ -176,6 +176,47 @@ INSTANTIATE_TEST_SUITE_P(
                                       "は新しい版のQuorvaneの索引だから、"}),
     [](const ::testing::TestParamInfo<BrokenIndexCase>& info) { return info.param.name; });
 
+struct LockedIndexCase {
+    const char* name;
+    const char* lockSql; // run by the other copy's connection, which then stays open
+};
+
+class LockedIndexTest : public ::testing::TestWithParam<LockedIndexCase> {};
+
+// Another copy's file is left where it is (renaming it would split it from its log); this run
+// works in memory, and the next one uses the file again.
+TEST_P(LockedIndexTest, IsLeftAloneAndThisRunWorksInMemory) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fixture.Run(RecordFixture::MyFilter());
+    Touch(fixture.TreePath("a1.prd")); // so the scan has a row to write
+    fixture.indexBusyMs = 0;
+    std::string log;
+    {
+        CSqliteDatabase otherCopy;
+        ASSERT_EQ(otherCopy.Open(fixture.IndexPath(), 0), 0);
+        ASSERT_EQ(otherCopy.Exec(GetParam().lockSql), 0);
+        log = fixture.Run(RecordFixture::MyFilter());
+    }
+    EXPECT_NE(log.find(fixture.IndexPath() + "が使えなかったから（ほかのQuorvaneが使用中かも）、"
+                                             "今回はメモリの中で索引を作るよー！"),
+              std::string::npos)
+        << log;
+    EXPECT_FALSE(fs::exists(fixture.IndexPath() + ".broken")) << log;
+    ExpectKnownTable(fixture, log);
+
+    fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.read, 1) << "the file index is used again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, LockedIndexTest,
+    ::testing::Values(LockedIndexCase{"Writing", "BEGIN IMMEDIATE"},
+                      LockedIndexCase{"HeldExclusively", "PRAGMA locking_mode=EXCLUSIVE;"
+                                                         "BEGIN EXCLUSIVE;"
+                                                         "DELETE FROM replay WHERE 0"}),
+    [](const ::testing::TestParamInfo<LockedIndexCase>& info) { return info.param.name; });
+
 TEST(IndexScanTest, IndexThatCannotBeWrittenIsReplacedByOneInMemory) {
     RecordFixture fixture;
     fixture.WriteTree();
