@@ -44,16 +44,21 @@ public:
         return started && RingCanStat(ring);
     }
 
-    // Looks up names[from, from + count) and waits for all of them.
+    // Looks up names[from, from + count): the first half through the ring, whose workers may run
+    // on another processor, the second half meanwhile on this thread.
     void ReadBatch(int folderFd, const std::vector<const char*>& names, size_t from, size_t count,
                    std::vector<FoundStamp>& stamps) {
-        for (size_t i = 0; i < count; ++i) {
+        const size_t ringed = (count + 1) / 2;
+        for (size_t i = 0; i < ringed; ++i) {
             io_uring_sqe* entry = io_uring_get_sqe(&ring);
             io_uring_prep_statx(entry, folderFd, names[from + i], 0, kStampMask, &results[i]);
             io_uring_sqe_set_data64(entry, i);
         }
         io_uring_submit(&ring);
-        for (size_t done = 0; done < count;) {
+        for (size_t i = from + ringed; i < from + count; ++i) {
+            stamps[i] = ReadStampAt(folderFd, names[i]);
+        }
+        for (size_t done = 0; done < ringed;) {
             io_uring_cqe* entry = nullptr;
             if (io_uring_wait_cqe(&ring, &entry) != 0) {
                 continue; // interrupted by a signal: the requests are still in flight
