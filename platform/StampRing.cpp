@@ -1,8 +1,6 @@
 #include "platform/StampRing.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <liburing.h>
 #include <sys/stat.h>
 
@@ -59,9 +57,11 @@ public:
             stamps[i] = ReadStampAt(folderFd, names[i]);
         }
         for (size_t done = 0; done < ringed;) {
+            // Also hands over what the kernel did not take at once; a signal only ends a wait.
+            io_uring_submit_and_wait(&ring, 1);
             io_uring_cqe* entry = nullptr;
-            if (io_uring_wait_cqe(&ring, &entry) != 0) {
-                continue; // interrupted by a signal: the requests are still in flight
+            if (io_uring_peek_cqe(&ring, &entry) != 0) {
+                continue;
             }
             const size_t i = io_uring_cqe_get_data64(entry);
             const int result = entry->res;
