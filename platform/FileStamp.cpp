@@ -1,8 +1,25 @@
 #include "platform/FileStamp.h"
 
+#include "platform/StampRing.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+FoundStamp ReadStampAt(int folderFd, const char* name) {
+    struct stat info {};
+    FoundStamp found;
+    if (folderFd < 0 || fstatat(folderFd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)) {
+        return found;
+    }
+    found.found = true;
+    found.stamp.size = static_cast<long long>(info.st_size);
+    found.stamp.modifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
+                             static_cast<long long>(info.st_mtim.tv_nsec);
+    return found;
+}
+
+StampFolder::StampFolder() = default;
 
 StampFolder::~StampFolder() {
     Close();
@@ -15,14 +32,29 @@ int StampFolder::Open(const std::string& folder) {
 }
 
 bool StampFolder::Read(const std::string& name, FileStamp& stamp) const {
-    struct stat info {};
-    if (folderFd < 0 || fstatat(folderFd, name.c_str(), &info, 0) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
+    const FoundStamp found = ReadStampAt(folderFd, name.c_str());
+    if (found.found) {
+        stamp = found.stamp;
     }
-    stamp.size = static_cast<long long>(info.st_size);
-    stamp.modifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
-                       static_cast<long long>(info.st_mtim.tv_nsec);
-    return true;
+    return found.found;
+}
+
+void StampFolder::ReadMany(const std::vector<const char*>& names, std::vector<FoundStamp>& stamps) {
+    if (!ringTried) {
+        ringTried = true;
+        ring = std::make_unique<StampRing>();
+        if (!ring->Start()) {
+            ring.reset();
+        }
+    }
+    if (ring != nullptr && folderFd >= 0) {
+        ring->Read(folderFd, names, stamps);
+        return;
+    }
+    stamps.clear();
+    for (const char* name : names) {
+        stamps.push_back(ReadStampAt(folderFd, name));
+    }
 }
 
 void StampFolder::Close() {

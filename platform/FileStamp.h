@@ -1,17 +1,30 @@
 #pragma once
 // Size and modification time of a file: what tells a cache whether the file changed.
+#include <memory>
 #include <string>
+#include <vector>
 
 struct FileStamp {
     long long size = 0;
     long long modifiedNs = 0; // nanoseconds since 1970-01-01 UTC
 };
 
+// A file's stamp; found is false when nothing is there or it is not a regular file.
+struct FoundStamp {
+    FileStamp stamp;
+    bool found = false;
+};
+
+// The stamp of the file name in the folder open as folderFd, following symbolic links.
+FoundStamp ReadStampAt(int folderFd, const char* name);
+
+class StampRing;
+
 // A folder held open so that the stamps of its files are read by name alone: the system then
 // looks up one name per file instead of walking the whole path each time.
 class StampFolder {
 public:
-    StampFolder() = default;
+    StampFolder();
     StampFolder(const StampFolder&) = delete;
     StampFolder& operator=(const StampFolder&) = delete;
     ~StampFolder();
@@ -21,8 +34,13 @@ public:
     // The stamp of the file name in the open folder. Follows symbolic links. false when nothing
     // is there, it is not a regular file, or no folder is open.
     bool Read(const std::string& name, FileStamp& stamp) const;
+    // The stamps of many files of the open folder, in the order of names, as Read gives them;
+    // many lookups share one system call where the system allows it.
+    void ReadMany(const std::vector<const char*>& names, std::vector<FoundStamp>& stamps);
     void Close();
 
 private:
     int folderFd = -1;
+    std::unique_ptr<StampRing> ring; // made at the first ReadMany; null when there is none
+    bool ringTried = false;
 };

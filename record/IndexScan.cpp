@@ -29,43 +29,76 @@ int Failed(int status) {
     return ClassifyIndexStatus(status);
 }
 
-// The stamps of listed files, one folder open at a time: a listing holds each folder's files
-// together, so each folder is opened once and each file is looked up by its name alone.
-class CListedStamps {
+std::string KeyAt(const CTallyRun& listing, int i) {
+    return TextToFileName(std::u16string_view(listing.files.GetAt(i),
+                                              static_cast<size_t>(listing.files.GetLengthAt(i))));
+}
+
+std::string_view FolderOf(std::string_view key) {
+    return key.substr(0, key.rfind('/') + 1);
+}
+
+// The listed files of one folder with their stamps: a listing holds each folder's files
+// together, so each folder is opened once and its files are looked up by name, many at a time.
+class CListedFolder {
 public:
-    bool Read(std::string_view key, FileStamp& stamp) {
-        const size_t slash = key.rfind('/');
-        const std::string_view folder = key.substr(0, slash + 1);
-        if (folder != openFolder || !opened) {
-            openFolder.assign(folder);
-            opened = stampFolder.Open(folder.empty() ? "." : openFolder) == 0;
+    // Takes the files from listing index first on that share its folder; the index after them.
+    int Read(const CTallyRun& listing, int first) {
+        keys.clear();
+        keys.push_back(KeyAt(listing, first));
+        const std::string folder(FolderOf(keys.front()));
+        int next = first + 1;
+        for (; next < listing.files.GetCount(); ++next) {
+            std::string key = KeyAt(listing, next);
+            if (FolderOf(key) != folder) {
+                break;
+            }
+            keys.push_back(std::move(key));
         }
-        return stampFolder.Read(std::string(key.substr(slash + 1)), stamp);
+        ReadStamps(folder);
+        return next;
     }
 
+    std::vector<std::string> keys;
+    std::vector<FoundStamp> stamps; // of keys; none when the folder could not be opened
+
 private:
+    void ReadStamps(const std::string& folder) {
+        names.clear();
+        for (const std::string& key : keys) {
+            names.push_back(key.c_str() + folder.size());
+        }
+        if (stampFolder.Open(folder.empty() ? "." : folder) != 0) {
+            stamps.assign(keys.size(), FoundStamp());
+            return;
+        }
+        stampFolder.ReadMany(names, stamps);
+    }
+
     StampFolder stampFolder;
-    std::string openFolder;
-    bool opened = false;
+    std::vector<const char*> names;
 };
 
 // Compares the listed files with the rows: the files to read. The rows of listed files are marked
 // as seen in stamps.
 std::vector<PendingFile> FindChanges(const CTallyRun& listing, CIndexedStamps& stamps) {
     std::vector<PendingFile> pending;
-    CListedStamps listed;
-    for (int i = 0; i < listing.files.GetCount(); ++i) {
-        std::string key = TextToFileName(std::u16string_view(
-            listing.files.GetAt(i), static_cast<size_t>(listing.files.GetLengthAt(i))));
-        FileStamp stamp;
-        if (!listed.Read(key, stamp)) {
-            continue; // gone since the listing: its row, if any, is dropped
+    CListedFolder listed;
+    for (int first = 0; first < listing.files.GetCount();) {
+        const int next = listed.Read(listing, first);
+        for (int i = first; i < next; ++i) {
+            const FoundStamp& found = listed.stamps[static_cast<size_t>(i - first)];
+            std::string& key = listed.keys[static_cast<size_t>(i - first)];
+            if (!found.found) {
+                continue; // gone since the listing: its row, if any, is dropped
+            }
+            const FileStamp* indexed = stamps.See(key);
+            if (indexed == nullptr || indexed->size != found.stamp.size ||
+                indexed->modifiedNs != found.stamp.modifiedNs) {
+                pending.push_back(PendingFile{i, std::move(key), found.stamp});
+            }
         }
-        const FileStamp* indexed = stamps.See(key);
-        if (indexed == nullptr || indexed->size != stamp.size ||
-            indexed->modifiedNs != stamp.modifiedNs) {
-            pending.push_back(PendingFile{i, std::move(key), stamp});
-        }
+        first = next;
     }
     return pending;
 }

@@ -36,15 +36,6 @@ int64_t ReadNumber(CSqliteDatabase& database, const char* sql, int& status) {
     return statement.ColumnInt64(0);
 }
 
-int QuickCheck(CSqliteDatabase& database) {
-    CSqliteStatement statement(database, "PRAGMA quick_check(1)");
-    const int status = statement.Step();
-    if (status != SQLITE_ROW) {
-        return status;
-    }
-    return statement.ColumnBytes(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-}
-
 // Reads only, so a file that is not ours, or is a later version's, is set aside unchanged.
 int CheckVersion(CSqliteDatabase& database, bool& empty) {
     int status = SQLITE_OK;
@@ -74,5 +65,8 @@ int CheckIndexSchema(CSqliteDatabase& database) {
     if (status != SQLITE_OK) {
         return status;
     }
-    return empty ? database.Exec(kCreateSchema) : QuickCheck(database);
+    // No integrity check of the whole file here: it would cost as much as a rescan's other work.
+    // A damaged page answers SQLITE_CORRUPT when the scan or the query reaches it, and the
+    // caller then sets the file aside just the same.
+    return empty ? database.Exec(kCreateSchema) : SQLITE_OK;
 }

@@ -10,5 +10,5 @@ inline constexpr int kIndexNewer = 1;
 
 // Checks the version, switches to WAL, then: 0 for an index of this version (made when the file is
 // empty), kIndexNewer, or the SQLite result code that makes the file unusable (SQLITE_NOTADB for a
-// file that is not an index, SQLITE_CORRUPT when the integrity check fails, SQLITE_BUSY, ...).
+// file that is not an index, SQLITE_BUSY, ...). Damage further in is found where it is read.
 int CheckIndexSchema(CSqliteDatabase& database);

@@ -49,7 +49,7 @@ int ScanAndCompute(CReplayIndex& index, CTallyRun& listing, const RecordRequest&
 // once more from the replays.
 int ScanWithRecovery(CTallyRun& listing, const RecordRequest& request, RecordOutcome& outcome,
                      CModalMessage* messages) {
-    CReplayIndex index;
+    CReplayIndex index(request.indexBusyMs);
     std::u16string note;
     const int opened = index.Open(request.indexPath, note);
     Log(listing, note, NewLine);

@@ -5,6 +5,7 @@
 #include "record/IndexScan.h"
 #include "record/RecordFilter.h"
 #include "record/RecordTable.h"
+#include "record/ReplayIndex.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ class CWorkThread;
 struct RecordRequest {
     std::string indexPath; // UTF-8
     RecordFilter filter;
+    int indexBusyMs = kIndexBusyWaitMs;
 };
 
 // What the job leaves for its starter, who reads it once every worker has returned.

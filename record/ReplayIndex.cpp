@@ -8,8 +8,6 @@
 
 namespace {
 
-// Long enough for another copy's batch to commit, short enough that a stuck copy is noticed.
-constexpr int kBusyWaitMs = 3000;
 constexpr int kMaxAsideNumber = 999;
 
 // The first of path.broken, path.broken-2, ... that no entry uses.
@@ -72,7 +70,7 @@ int CReplayIndex::Recover(IndexFailure failure, std::u16string& note) {
 }
 
 int CReplayIndex::OpenFile() {
-    const int status = database.Open(path, kBusyWaitMs);
+    const int status = database.Open(path, busyWaitMs);
     return status != SQLITE_OK ? status : CheckIndexSchema(database);
 }
 

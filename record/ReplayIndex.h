@@ -7,6 +7,9 @@
 #include <string>
 
 inline constexpr const char* kReplayIndexFileName = "replay-index.sqlite";
+// How long a lock that another copy holds is waited for: long enough for its batch to commit,
+// short enough that a stuck copy is noticed.
+inline constexpr int kIndexBusyWaitMs = 3000;
 
 // Why an operation on the index failed.
 enum IndexFailure : int {
@@ -19,6 +22,8 @@ IndexFailure ClassifyIndexStatus(int sqliteStatus);
 
 class CReplayIndex {
 public:
+    explicit CReplayIndex(int busyWaitMs = kIndexBusyWaitMs) : busyWaitMs(busyWaitMs) {}
+
     // Opens the index at path (UTF-8), making it when missing. A broken file is set aside and
     // made anew; when the file cannot be used at all an index in memory serves this run. note
     // receives the log line that says so. 0, or -1 when not even the memory index could be made.
@@ -37,5 +42,6 @@ private:
 
     CSqliteDatabase database;
     std::string path;
+    int busyWaitMs;
     bool inMemory = false;
 };

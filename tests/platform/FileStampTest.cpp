@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,40 @@ TEST_F(StampFolderTest, NoStampForFoldersMissingFilesOrAFolderNotOpen) {
     EXPECT_FALSE(folder.Read("gone.prd", stamp));
     EXPECT_EQ(folder.Open((root / "missing").string()), -1);
     EXPECT_FALSE(folder.Read("match.prd", stamp));
+}
+
+// Files, a link, a folder and missing names, repeated past one batch of lookups: each answer is
+// the one a single lookup gives, in the order asked.
+TEST_F(StampFolderTest, ManyStampsAnswerAsSingleLookupsInTheirOrder) {
+    const char* const kinds[] = {"match.prd", "sub", "link.prd", "gone.prd", "caf\xe9.prd"};
+    std::vector<const char*> names;
+    for (int i = 0; i < 700; ++i) {
+        names.push_back(kinds[(i * 3) % 5]);
+    }
+    StampFolder folder;
+    ASSERT_EQ(folder.Open(root.string()), 0);
+    std::vector<FoundStamp> stamps;
+    folder.ReadMany(names, stamps);
+    ASSERT_EQ(stamps.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        FileStamp single;
+        ASSERT_EQ(stamps[i].found, folder.Read(names[i], single)) << i << " " << names[i];
+        if (stamps[i].found) {
+            EXPECT_EQ(stamps[i].stamp.size, single.size) << i;
+            EXPECT_EQ(stamps[i].stamp.modifiedNs, single.modifiedNs) << i;
+        }
+    }
+    EXPECT_EQ(stamps[0].stamp.size, 4096);
+    EXPECT_FALSE(stamps[1].found); // "gone.prd"
+}
+
+TEST_F(StampFolderTest, ManyStampsWithoutAFolderOpenAreNone) {
+    StampFolder folder;
+    std::vector<FoundStamp> stamps;
+    folder.ReadMany({"match.prd", "link.prd"}, stamps);
+    ASSERT_EQ(stamps.size(), 2u);
+    EXPECT_FALSE(stamps[0].found);
+    EXPECT_FALSE(stamps[1].found);
 }
 
 TEST_F(StampFolderTest, AChangedFileGetsAnotherStamp) {

@@ -106,6 +106,13 @@ void MakeDatabase(const std::string& path, const char* sql) {
     ASSERT_EQ(database.Exec(sql), 0);
 }
 
+// Overwrites the database's page (numbered from 1, 4096 bytes each) with bytes no page holds.
+void DamagePage(const std::string& path, int page) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp((page - 1) * 4096);
+    file << std::string(4096, '\xFF');
+}
+
 struct BrokenIndexCase {
     const char* name;
     std::function<void(RecordFixture&)> spoil;
@@ -142,11 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenIndexCase{"DamagedPage",
                                       [](RecordFixture& f) {
                                           f.Run(RecordFixture::MyFilter());
-                                          std::fstream file(f.IndexPath(), std::ios::in |
-                                                                               std::ios::out |
-                                                                               std::ios::binary);
-                                          file.seekp(4096);
-                                          file << std::string(4096, '\xFF');
+                                          DamagePage(f.IndexPath(), 2);
+                                      },
+                                      "は壊れていたから、"},
+                      // The folder index's page: an unchanged rescan never reads it, the write
+                      // of a changed replay's row does.
+                      BrokenIndexCase{"DamagedPageOnlyAWriteReaches",
+                                      [](RecordFixture& f) {
+                                          f.Run(RecordFixture::MyFilter());
+                                          DamagePage(f.IndexPath(), 3);
+                                          Touch(f.TreePath("a1.prd"));
                                       },
                                       "は壊れていたから、"},
                       BrokenIndexCase{"AnotherProgramsDatabase",
@@ -163,6 +175,47 @@ INSTANTIATE_TEST_SUITE_P(
                                       },
                                       "は新しい版のQuorvaneの索引だから、"}),
     [](const ::testing::TestParamInfo<BrokenIndexCase>& info) { return info.param.name; });
+
+struct LockedIndexCase {
+    const char* name;
+    const char* lockSql; // run by the other copy's connection, which then stays open
+};
+
+class LockedIndexTest : public ::testing::TestWithParam<LockedIndexCase> {};
+
+// Another copy's file is left where it is (renaming it would split it from its log); this run
+// works in memory, and the next one uses the file again.
+TEST_P(LockedIndexTest, IsLeftAloneAndThisRunWorksInMemory) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fixture.Run(RecordFixture::MyFilter());
+    Touch(fixture.TreePath("a1.prd")); // so the scan has a row to write
+    fixture.indexBusyMs = 0;
+    std::string log;
+    {
+        CSqliteDatabase otherCopy;
+        ASSERT_EQ(otherCopy.Open(fixture.IndexPath(), 0), 0);
+        ASSERT_EQ(otherCopy.Exec(GetParam().lockSql), 0);
+        log = fixture.Run(RecordFixture::MyFilter());
+    }
+    EXPECT_NE(log.find(fixture.IndexPath() + "が使えなかったから（ほかのQuorvaneが使用中かも）、"
+                                             "今回はメモリの中で索引を作るよー！"),
+              std::string::npos)
+        << log;
+    EXPECT_FALSE(fs::exists(fixture.IndexPath() + ".broken")) << log;
+    ExpectKnownTable(fixture, log);
+
+    fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.read, 1) << "the file index is used again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, LockedIndexTest,
+    ::testing::Values(LockedIndexCase{"Writing", "BEGIN IMMEDIATE"},
+                      LockedIndexCase{"HeldExclusively", "PRAGMA locking_mode=EXCLUSIVE;"
+                                                         "BEGIN EXCLUSIVE;"
+                                                         "DELETE FROM replay WHERE 0"}),
+    [](const ::testing::TestParamInfo<LockedIndexCase>& info) { return info.param.name; });
 
 TEST(IndexScanTest, IndexThatCannotBeWrittenIsReplacedByOneInMemory) {
     RecordFixture fixture;

@@ -40,6 +40,7 @@ std::string RecordFixture::Run(const RecordFilter& filter) {
     RecordRequest request;
     request.indexPath = IndexPath();
     request.filter = filter;
+    request.indexBusyMs = indexBusyMs;
     outcome = RecordOutcome();
     {
         CWorkData job;

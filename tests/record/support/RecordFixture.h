@@ -42,4 +42,5 @@ public:
     TempFolder folder;
     CRecordingLogPane pane;
     RecordOutcome outcome;
+    int indexBusyMs = kIndexBusyWaitMs;
 };
