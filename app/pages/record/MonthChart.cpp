@@ -21,6 +21,8 @@ constexpr QRgb kGamesColour = 0xc8c8c8;
 constexpr QRgb kGamesLabelColour = 0x505050;
 // Room above the highest bar, so the rate line is not hidden behind it.
 constexpr double kGamesHeadroom = 2.5;
+// Half a month's room on the month axis, in months.
+constexpr double kBandHalfWidth = 0.4;
 
 QBarCategoryAxis* AddMonthAxis(QChart& chart, const std::vector<MonthRecord>& months) {
     auto* axis = new QBarCategoryAxis;
@@ -66,8 +68,11 @@ void AddRate(QChart& chart, const std::vector<MonthRecord>& months, QAbstractAxi
     auto* rate = new QLineSeries;
     for (size_t i = 0; i < months.size(); ++i) {
         const double at = static_cast<double>(i);
-        low->append(at, static_cast<double>(months[i].interval.low * 100));
-        high->append(at, static_cast<double>(months[i].interval.high * 100));
+        // The band spans its month's bar, so a month alone still shows its interval.
+        for (double edge : {at - kBandHalfWidth, at + kBandHalfWidth}) {
+            low->append(edge, static_cast<double>(months[i].interval.low * 100));
+            high->append(edge, static_cast<double>(months[i].interval.high * 100));
+        }
         rate->append(at, static_cast<double>(months[i].gameWinRate * 100));
     }
     auto* band = new QAreaSeries(high, low);
