@@ -9,7 +9,7 @@
 #include "jobs/CWorkData.h"
 #include "platform/AppFolder.h"
 #include "platform/Utf8.h"
-#include "record/DayText.h"
+#include "record/RecordDays.h"
 #include "record/RecordJob.h"
 #include "record/ReplayIndex.h"
 #include "simulation/InputClamp.h"

@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/Utf8.h"
 #include "record/IndexKeys.h"
+#include "record/RecordDays.h"
 #include "record/RecordFilter.h"
 #include "record/RecordTable.h"
 #include "record/ReplayIndex.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr size_t kDayLength = 10;
-
 // Only the opponent's replays leave SQLite; they are few, so sorting them there costs little.
 constexpr const char* kMatchesUnder =
     "SELECT path, played, name1, name2, games1, games2 FROM replay"
@@ -26,11 +25,6 @@ constexpr const char* kMatchesIn =
     "SELECT path, played, name1, name2, games1, games2 FROM replay"
     " WHERE folder = ?1 AND readable = 1 AND (name1 = ?3 OR name2 = ?3)"
     " ORDER BY played, path";
-
-bool InRange(std::string_view played, const RecordFilter& filter) {
-    const std::string_view day = played.substr(0, kDayLength);
-    return (filter.from.empty() || day >= filter.from) && (filter.to.empty() || day <= filter.to);
-}
 
 class CMatchReader {
 public:
@@ -42,7 +36,7 @@ public:
         const int games1 = static_cast<int>(row.ColumnInt64(4));
         const int games2 = static_cast<int>(row.ColumnInt64(5));
         const std::string_view played = row.ColumnBytes(1);
-        if (games1 + games2 < filter.minGames || !InRange(played, filter)) {
+        if (games1 + games2 < filter.minGames || !PlayedWithin(played, filter)) {
             return;
         }
         const std::u16string name1 = Utf8ToUtf16(row.ColumnBytes(2));
