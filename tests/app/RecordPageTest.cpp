@@ -284,10 +284,16 @@ private slots:
                  qPrintable(Page().GetStatus().text()));
         ClickRow(QStringLiteral("ALICE"));
         QCOMPARE(Page().GetMatches().topLevelItemCount(), 2);
+        // The picked opponent stays picked through a recompute, and their list follows it.
+        TypeInto(1505, QStringLiteral("2026-03-01"));
+        KeyIntoFocus(*window, Qt::Key_Return);
+        QCOMPARE(Page().GetMatches().topLevelItemCount(), 1);
+        QCOMPARE(Page().GetMatches().topLevelItem(0)->text(1), QStringLiteral("1-3"));
 
         TypeInto(1507, QStringLiteral("6"));
         KeyIntoFocus(*window, Qt::Key_Return);
         QCOMPARE(Names(Shown()), (QStringList{"FRANK", "合計"}));
+        QCOMPARE(Page().GetMatches().topLevelItemCount(), 0);
 
         // A day that is no day leaves the table as it was and says why.
         TypeInto(1506, QStringLiteral("March"));

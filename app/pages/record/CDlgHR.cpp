@@ -243,10 +243,21 @@ void CDlgHR::Recompute() {
 }
 
 void CDlgHR::ShowTable(const RecordTable& shown) {
+    const int before = PickedRow();
+    const QString picked = before < 0 ? QString() : model->index(before, 0).data().toString();
     model->SetTable(shown, firstTo());
     hasTable = true;
     ShowStatus();
-    ShowPicked();
+    // The opponent picked before stays picked while still in the table: the chart and the list
+    // follow the new dates or minimum at once.
+    const QModelIndexList again = picked.isEmpty()
+                                      ? QModelIndexList()
+                                      : proxy->match(proxy->index(0, 0), Qt::DisplayRole, picked, 1,
+                                                     Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (again.isEmpty())
+        ShowPicked();
+    else
+        table->setCurrentIndex(again.first());
 }
 
 void CDlgHR::ShowStatus() {
