@@ -3,9 +3,9 @@
 #include "app/pages/exact/ChartStyle.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -21,14 +21,25 @@ constexpr QRgb kGamesColour = 0xc8c8c8;
 constexpr QRgb kGamesLabelColour = 0x505050;
 // Room above the highest bar, so the rate line is not hidden behind it.
 constexpr double kGamesHeadroom = 2.5;
+// The most month names the axis shows, and the most bars with their number on top.
+constexpr size_t kNamedMonths = 18;
+constexpr size_t kFlatNames = 4;
 // Half a month's room on the month axis, in months.
 constexpr double kBandHalfWidth = 0.4;
 
-QBarCategoryAxis* AddMonthAxis(QChart& chart, const std::vector<MonthRecord>& months) {
-    auto* axis = new QBarCategoryAxis;
-    for (const MonthRecord& month : months)
-        axis->append(QString::fromStdString(month.month));
-    axis->setLabelsAngle(-90);
+// Every month has its place; only so many are named that their names do not overlap.
+QCategoryAxis* AddMonthAxis(QChart& chart, const std::vector<MonthRecord>& months) {
+    auto* axis = new QCategoryAxis;
+    // A few months: each named, upright. Many: a few names lying flat, each given the width of
+    // the months up to the next name (a name is cut to the room it has).
+    const bool few = months.size() <= kNamedMonths;
+    const size_t step = few ? 1 : (months.size() + kFlatNames - 1) / kFlatNames;
+    for (size_t i = 0; i < months.size(); i += step)
+        axis->append(QString::fromStdString(months[i].month), static_cast<double>(i));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(-0.5, static_cast<double>(months.size()) - 0.5);
+    axis->setLabelsAngle(few ? -90 : 0);
+    axis->setGridLineVisible(false);
     chart.addAxis(axis, Qt::AlignBottom);
     return axis;
 }
@@ -51,8 +62,9 @@ void AddGames(QChart& chart, const std::vector<MonthRecord>& months, QAbstractAx
     games->setBorderColor(QColor::fromRgb(kGamesColour));
     auto* series = new QBarSeries;
     series->append(games);
-    // The number of games stands on each bar, so a month's weight can be read off exactly.
-    series->setLabelsVisible(true);
+    // The number of games stands on each bar, so a month's weight can be read off exactly, as
+    // long as the bars are wide enough for it.
+    series->setLabelsVisible(months.size() <= kNamedMonths);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     games->setLabelColor(QColor::fromRgb(kGamesLabelColour));
     QValueAxis* count = AddValueAxis(chart, Qt::AlignRight, QStringLiteral("ゲーム数"), 0,
