@@ -75,8 +75,10 @@ void AddGames(QChart& chart, const std::vector<MonthRecord>& months, QAbstractAx
 
 void AddRate(QChart& chart, const std::vector<MonthRecord>& months, QAbstractAxis* x) {
     QValueAxis* percent = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("%"), 0, 100, "%d");
-    auto* low = new QLineSeries;
-    auto* high = new QLineSeries;
+    // The band's edges are no series of the chart: the band owns them, or nothing would.
+    auto* band = new QAreaSeries;
+    auto* low = new QLineSeries(band);
+    auto* high = new QLineSeries(band);
     auto* rate = new QLineSeries;
     for (size_t i = 0; i < months.size(); ++i) {
         const double at = static_cast<double>(i);
@@ -87,7 +89,8 @@ void AddRate(QChart& chart, const std::vector<MonthRecord>& months, QAbstractAxi
         }
         rate->append(at, static_cast<double>(months[i].gameWinRate * 100));
     }
-    auto* band = new QAreaSeries(high, low);
+    band->setUpperSeries(high);
+    band->setLowerSeries(low);
     band->setName(QString::fromUtf16(kMonthBandSeries));
     band->setColor(QColor::fromRgba(kBandColour));
     band->setBorderColor(QColor::fromRgba(kBandColour));
