@@ -9,6 +9,7 @@
 #include "jobs/CWorkData.h"
 #include "platform/AppFolder.h"
 #include "platform/Utf8.h"
+#include "record/RecordDays.h"
 #include "record/RecordJob.h"
 #include "record/ReplayIndex.h"
 #include "simulation/InputClamp.h"
@@ -58,18 +59,6 @@ public:
 
     std::string kept;
 };
-
-bool IsDayText(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        return false;
-    }
-    for (const size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool ReadDay(CCliValueReader& reader, const std::string& name, std::string& day) {
     day = reader.arguments.Value(name).value_or("");

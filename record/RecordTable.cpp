@@ -2,6 +2,7 @@
 
 #include "foundation/CCharArrayW.h"
 #include "record/IndexedReplays.h"
+#include "record/RecordDays.h"
 #include "record/RecordFilter.h"
 #include "record/ReplayIndex.h"
 #include "tally/CRegexList.h"
@@ -11,8 +12,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr size_t kDayLength = 10;
 
 // Whether each numbered name matches a pattern, worked out the first time it is asked.
 class CNameVerdicts {
@@ -42,11 +41,6 @@ int Compile(CRegexList& list, const std::u16string& pattern) {
     return list.Compile(patterns) < 0 ? kRecordPatternError : 0;
 }
 
-bool InRange(std::string_view played, const RecordFilter& filter) {
-    const std::string_view day = played.substr(0, kDayLength);
-    return (filter.from.empty() || day >= filter.from) && (filter.to.empty() || day <= filter.to);
-}
-
 void SortOpponents(std::vector<OpponentLine>& lines) {
     std::sort(lines.begin(), lines.end(), [](const OpponentLine& a, const OpponentLine& b) {
         return a.matches != b.matches ? a.matches > b.matches : a.opponent < b.opponent;
@@ -66,7 +60,7 @@ public:
             ++skips.tooShort;
             return;
         }
-        if (!InRange(replay.Played(), filter)) {
+        if (!PlayedWithin(replay.Played(), filter)) {
             ++skips.outOfRange;
             return;
         }

@@ -30,8 +30,8 @@ fail() {
     echo "window e2e: FAILED: $*" >&2
     for w in $(xdotool search --name . 2>/dev/null); do echo "window $w: $(xdotool getwindowname $w)" >&2; done
     if [ -n "${window:-}" ]; then
-        # Ctrl+Right in a page moves on to the next tab: one picture of each of the three.
-        for page in 1 2 3; do
+        # Ctrl+Right in a page moves on to the next tab: one picture of each of the four.
+        for page in 1 2 3 4; do
             import -window root "$build/window-e2e-page$page.png" 2>/dev/null || true
             xdotool key --clearmodifiers ctrl+Right 2>/dev/null || true
             sleep 0.3
@@ -142,6 +142,28 @@ wait_for 60 test -s "$result" || fail "no result file"
 wait_for 10 grep -q . <(iconv -f UTF-16LE -t UTF-8 "$result" | grep '1試合は2本先取') ||
     fail "the result file does not say 2本先取: $(iconv -f UTF-16LE -t UTF-8 "$result" | head -3)"
 
+# The head-to-head page, by Ctrl+Left from the simulation page (the tabs wrap round): the same
+# folder as the tally, my name typed, the first opponent picked with the keyboard, its estimate
+# handed back to the simulation page.
+click 0 1040
+xdotool key --clearmodifiers ctrl+Left
+sleep 0.3
+click 3 1504
+type_text SOLBA
+click 3 1507
+type_text 1
+click 3 1509
+wait_for 30 test -s "$home/replay-index.sqlite" || fail "no replay index"
+sleep 0.5
+click 3 1514
+xdotool key --clearmodifiers Home
+sleep 0.5
+mkdir -p "$build/screenshots"
+import -window root "$build/screenshots/record-tab-window.png" 2>/dev/null || true
+click 3 1512
+sleep 0.3
+import -window root "$build/screenshots/record-tab-handed-over.png" 2>/dev/null || true
+
 # The close button: the window manager asks the window to close.
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
@@ -151,4 +173,7 @@ program_pid=""
 ini="$home/quorvane.ini"
 grep -q "^ES0=$work/replays" "$ini" || fail "the settings lack the tally folder: $(cat "$ini")"
 grep -q '^CN0=2$' "$ini" || fail "the settings lack the first-to value: $(cat "$ini")"
+# KIRA comes first (one match each, then by name): SOLBA won 2 of 5 games against him.
+grep -q '^ED0=40' "$ini" || fail "the settings lack the handed-over win rate: $(cat "$ini")"
+grep -q '^CS0=SOLBA$' "$ini" || fail "the settings lack my name pattern: $(cat "$ini")"
 echo "window e2e: passed"

@@ -50,6 +50,8 @@ public:
     void SaveSimulationPage(QWidget& page);
     void RestoreTallyPage(QWidget& page);
     void SaveTallyPage(QWidget& page);
+    void RestoreRecordPage(QWidget& page);
+    void SaveRecordPage(QWidget& page);
     ExactPageSettings ReadExactPage();
     void SaveExactPage(const ExactPageSettings& page);
 

@@ -88,3 +88,11 @@ void CFileINI::RestoreTallyPage(QWidget& page) {
 void CFileINI::SaveTallyPage(QWidget& page) {
     SavePage(page, TallyPageKeys());
 }
+
+void CFileINI::RestoreRecordPage(QWidget& page) {
+    RestorePage(page, RecordPageKeys());
+}
+
+void CFileINI::SaveRecordPage(QWidget& page) {
+    SavePage(page, RecordPageKeys());
+}

@@ -43,6 +43,13 @@ const PageKey kTallyKeys[] = {
 };
 const char16_t* const kTallyOrder[] = {u"ES", u"CB", u"CL", u"CS", u"EN"};
 
+// The replay folder and its subfolder box are the tally page's: they are saved there.
+const PageKey kRecordKeys[] = {
+    {u"CS", 0, 1504, u"", 0, 0}, {u"ES", 0, 1505, u"", 0, 0},     {u"ES", 1, 1506, u"", 0, 0},
+    {u"ES", 2, 1508, u"", 0, 0}, {u"EN", 0, 1507, u"5", 1, kMax},
+};
+const char16_t* const kRecordOrder[] = {u"ES", u"CS", u"EN"};
+
 template <typename T, size_t N> constexpr int Count(const T (&)[N]) {
     return static_cast<int>(N);
 }
@@ -63,5 +70,11 @@ const PageKeys& SimulationPageKeys() {
 const PageKeys& TallyPageKeys() {
     static const PageKeys keys{u"WeddingChange",   kTallyKeys,  Count(kTallyKeys), kTallyOrder,
                                Count(kTallyOrder), kTallyOrder, Count(kTallyOrder)};
+    return keys;
+}
+
+const PageKeys& RecordPageKeys() {
+    static const PageKeys keys{u"HeadToHead",       kRecordKeys,  Count(kRecordKeys), kRecordOrder,
+                               Count(kRecordOrder), kRecordOrder, Count(kRecordOrder)};
     return keys;
 }

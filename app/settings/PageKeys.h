@@ -23,3 +23,4 @@ struct PageKeys {
 
 const PageKeys& SimulationPageKeys();
 const PageKeys& TallyPageKeys();
+const PageKeys& RecordPageKeys();

@@ -2,6 +2,7 @@
 
 #include "QuorvaneVersion.h"
 #include "app/pages/exact/CDlgEX.h"
+#include "app/pages/record/CDlgHR.h"
 #include "app/pages/simulation/CDlgDD.h"
 #include "app/pages/simulation/SimulationInputs.h"
 #include "app/pages/tally/CDlgWC.h"
@@ -9,6 +10,7 @@
 #include "app/widgets/DialogUnits.h"
 #include "app/window/AppIcon.h"
 #include "app/window/EventWait.h"
+#include "app/window/SharedFolderBoxes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,9 +64,23 @@ void CDlgBase::CreatePages(const DialogUnits& units) {
             [this](const LastRunResults& runs) { exactPage->ShowLastRun(runs); });
     tabs->addTab(tallyPage, QStringLiteral("録画ファイルから勝敗を集計する"));
     tabs->addTab(exactPage, QStringLiteral("理論値とグラフ"));
+    CreateRecordPage();
     simulationPage->RestoreSettings(settings);
     tallyPage->RestoreSettings(settings);
     exactPage->RestoreSettings(settings);
+    recordPage->RestoreSettings(settings);
+    ShareFolderBoxes(*tallyPage, *recordPage);
+}
+
+void CDlgBase::CreateRecordPage() {
+    recordPage = new CDlgHR(
+        jobs, [this] { return ReadSimulationInputs(*simulationPage).exact.firstTo; }, nullptr);
+    FollowSimulationInputs(*simulationPage, recordPage, [this] { recordPage->FollowFirstTo(); });
+    connect(recordPage, &CDlgHR::SimulateAtRate, this, [this](const QString& percent) {
+        simulationPage->SetWinRate(percent);
+        SelectTab(0);
+    });
+    tabs->addTab(recordPage, QStringLiteral("対戦成績"));
 }
 
 void CDlgBase::SetUpTimers() {
@@ -187,6 +203,7 @@ void CDlgBase::SaveOnClose() {
     simulationPage->SaveSettings(settings);
     tallyPage->SaveSettings(settings);
     exactPage->SaveSettings(settings);
+    recordPage->SaveSettings(settings);
 }
 
 bool CDlgBase::eventFilter(QObject* watched, QEvent* event) {
@@ -208,7 +225,7 @@ bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
     if (key.key() == Qt::Key_Escape)
         return true;
     bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget) ||
-                  exactPage->isAncestorOf(widget);
+                  exactPage->isAncestorOf(widget) || recordPage->isAncestorOf(widget);
     if (onPage && (key.modifiers() & Qt::ControlModifier)) {
         if (key.key() == Qt::Key_Left)
             PreviousTab();

@@ -1,9 +1,9 @@
 #pragma once
-// The main window: the tab control with the simulation, tally and exact-values pages, the job
-// controller they share, and the settings file. Enter and Escape never close it; Ctrl+Left and
-// Ctrl+Right on a page switch tabs. Every way of ending (close button, tray menu, end of session)
-// saves the settings and the pattern histories and then calls the end handler; while a job runs
-// the end is put off: the job is aborted and the program ends once it has ended.
+// The main window: the tab control with the simulation, tally, exact-values and head-to-head pages,
+// the job controller they share, and the settings file. Enter and Escape never close it; Ctrl+Left
+// and Ctrl+Right on a page switch tabs. Every way of ending (close button, tray menu, end of
+// session) saves the settings and the pattern histories and then calls the end handler; while a job
+// runs the end is put off: the job is aborted and the program ends once it has ended.
 #include "app/settings/CFileINI.h"
 #include "app/window/JobController.h"
 #include "app/window/TrayControl.h"
@@ -15,6 +15,7 @@
 
 class CDlgDD;
 class CDlgEX;
+class CDlgHR;
 class DialogUnits;
 class CDlgWC;
 class CTabSP;
@@ -51,6 +52,7 @@ public:
     CDlgDD& GetSimulationPage() const { return *simulationPage; }
     CDlgWC& GetTallyPage() const { return *tallyPage; }
     CDlgEX& GetExactPage() const { return *exactPage; }
+    CDlgHR& GetRecordPage() const { return *recordPage; }
     CWorkData& GetJobRecord() { return jobs.Record(); }
 
 protected:
@@ -61,6 +63,7 @@ protected:
 
 private:
     void CreatePages(const DialogUnits& units);
+    void CreateRecordPage();
     void SetUpTimers();
     bool HandleKey(QObject* watched, const QKeyEvent& key);
     void SaveOnClose();
@@ -77,6 +80,7 @@ private:
     CDlgDD* simulationPage = nullptr;
     CDlgWC* tallyPage = nullptr;
     CDlgEX* exactPage = nullptr;
+    CDlgHR* recordPage = nullptr;
     QTimer jobEndPoll;
     // A drag moves the window many times; its position is written once the moves pause.
     QTimer positionSave;

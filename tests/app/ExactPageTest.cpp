@@ -136,8 +136,9 @@ private slots:
 
     void theThirdTabShowsTheExactValuesOfTheDefaults() {
         auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("1218"));
-        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(2), QStringLiteral("理論値とグラフ"));
+        QCOMPARE(tabs->tabText(3), QStringLiteral("対戦成績"));
         window->SelectTab(2);
         QVERIFY(Page().isVisible());
         QVERIFY(Block(QStringLiteral("理論値：1本の勝率は33％（乱数では10814/32768＝")));
@@ -401,7 +402,7 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(dialogs, 0);
         QTest::keyClick(&Tree(), Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE(window->GetSelectedTab(), 0);
+        QCOMPARE(window->GetSelectedTab(), 3);
         QTest::keyClick(Control<QLineEdit>(Sim(), 1051), Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(window->GetSelectedTab(), 2);
         QTest::keyClick(save, Qt::Key_Left, Qt::ControlModifier);

@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(window->GetSelectedTab(), 0);
         // From the first page Ctrl+Left wraps round to the last tab.
         QTest::keyClick(Control<QPushButton>(Page(), 1015), Qt::Key_Left, Qt::ControlModifier);
-        QCOMPARE(window->GetSelectedTab(), 2);
+        QCOMPARE(window->GetSelectedTab(), 3);
         window->SelectTab(1);
         QVERIFY(window->GetTallyPage().isVisible());
         QVERIFY(!Page().isVisible());

@@ -4,6 +4,8 @@
 // typed must be what the pages read.
 #include "app/pages/exact/CDlgEX.h"
 #include "app/pages/exact/ExactPageTable.h"
+#include "app/pages/record/CDlgHR.h"
+#include "app/pages/record/RecordPageTable.h"
 #include "app/pages/simulation/CDlgDD.h"
 #include "app/pages/simulation/SimulationPageTable.h"
 #include "app/pages/tally/CDlgWC.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-enum Tab { SimulationTab = 0, TallyTab = 1, ExactTab = 2 };
+enum Tab { SimulationTab = 0, TallyTab = 1, ExactTab = 2, RecordTab = 3 };
 
 void AddTableRows(Tab tab, const char* pageName, const PageTable& table) {
     for (int i = 0; i < table.controlCount; ++i) {
@@ -57,6 +59,8 @@ class WindowInputTest : public QObject {
             return window->GetSimulationPage();
         if (tab == TallyTab)
             return window->GetTallyPage();
+        if (tab == RecordTab)
+            return window->GetRecordPage();
         return window->GetExactPage();
     }
     QString HomePath(const QString& name) const { return QDir(home->Path()).filePath(name); }
@@ -83,7 +87,7 @@ private slots:
     void cleanup() {
         SetFolderDialogHook(nullptr);
         if (QTest::currentTestFailed() && window) {
-            for (int tab : {SimulationTab, TallyTab, ExactTab}) {
+            for (int tab : {SimulationTab, TallyTab, ExactTab, RecordTab}) {
                 window->SelectTab(tab);
                 SaveScreenshot(*window, QStringLiteral("WindowInputTest-%1-%2")
                                             .arg(QString::fromLatin1(QTest::currentTestFunction()))
@@ -102,6 +106,9 @@ private slots:
         AddTableRows(ExactTab, "exact", ExactPageTable());
         for (int id : {int(ExactId::Tree), int(ExactId::Charts)})
             QTest::addRow("exact %d", id) << int(ExactTab) << id;
+        AddTableRows(RecordTab, "record", RecordPageTable());
+        for (int id : {int(RecordId::Table), int(RecordId::Chart), int(RecordId::Matches)})
+            QTest::addRow("record %d", id) << int(RecordTab) << id;
     }
 
     void everyControlTakesAClickAtItsCentre() {
@@ -173,6 +180,8 @@ private slots:
             << int(TallyTab) << 1400 << QStringLiteral("SOLBA|VENTE") << QStringLiteral("solba");
         QTest::newRow("lower pattern")
             << int(TallyTab) << 1282 << QStringLiteral("SOLBA|VENTE") << QStringLiteral("SOL");
+        QTest::newRow("my names") << int(RecordTab) << 1504 << QStringLiteral("ME|ME2")
+                                  << QStringLiteral("me");
     }
 
     void namesAndPatternsAreReadAsTyped() {
@@ -194,6 +203,7 @@ private slots:
         QTest::newRow("win rate") << int(SimulationTab) << 1051;
         QTest::newRow("sets") << int(SimulationTab) << 1040;
         QTest::newRow("minimum games") << int(TallyTab) << 1401;
+        QTest::newRow("record's minimum games") << int(RecordTab) << 1507;
     }
 
     void deleteRemovesACharacterInNumberBoxes() {
@@ -220,7 +230,7 @@ private slots:
         PageOf(TallyTab).setFocus();
         KeyIntoFocus(*window, Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(window->GetSelectedTab(), int(SimulationTab));
-        for (int expected : {int(TallyTab), int(ExactTab), int(SimulationTab)}) {
+        for (int expected : {int(TallyTab), int(ExactTab), int(RecordTab), int(SimulationTab)}) {
             KeyIntoFocus(*window, Qt::Key_Right, Qt::ControlModifier);
             QCOMPARE(window->GetSelectedTab(), expected);
         }

@@ -101,6 +101,10 @@ int CDlgDD::ReadNumber(int id) {
     return value;
 }
 
+void CDlgDD::SetWinRate(const QString& percent) {
+    SetControlText(*this, SimId::WinRate, percent);
+}
+
 double CDlgDD::ReadWinRate() {
     double percent = ::ReadWinRate(GetControlText(*this, SimId::WinRate).toStdU16String());
     SetControlText(*this, SimId::WinRate, ToQString(WinRateText(percent)));

@@ -1,6 +1,7 @@
 #pragma once
 // The simulation page: the inputs of the set simulation, the sweep and the challenger
 // simulation, their start buttons, the abort button and the log pane.
+#include <QString>
 #include <QWidget>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     int ReadFirstTo();
     int ReadHandicap() const;
     std::u16string ReadText(int id) const;
+
+    // Puts a win rate in percent into its box, where the pages that follow this one see it.
+    void SetWinRate(const QString& percent);
 
     // Copies this page's values into the snapshot, clamping as the readers do.
     void TakeSnapshot(JobSnapshot& snapshot);

@@ -1,6 +1,8 @@
-// Prints where a person clicks each control of the first two pages: "tab id x y", the visible
-// centre of the control in the main window's client area. The end-to-end run under a real X
-// server clicks there; the layout is the same on every platform plugin with the same fonts.
+// Prints where a person clicks each control of the simulation, tally and head-to-head pages: "tab
+// id x y", the visible centre of the control in the main window's client area. The end-to-end run
+// under a real X server clicks there; the layout is the same on every platform plugin with the same
+// fonts.
+#include "app/pages/record/CDlgHR.h"
 #include "app/pages/simulation/CDlgDD.h"
 #include "app/pages/tally/CDlgWC.h"
 #include "app/window/CDlgBase.h"
@@ -36,5 +38,6 @@ int main(int argc, char** argv) {
         return 1;
     PrintControls(window, 0, window.GetSimulationPage());
     PrintControls(window, 1, window.GetTallyPage());
+    PrintControls(window, 3, window.GetRecordPage());
     return 0;
 }
