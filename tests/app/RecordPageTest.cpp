@@ -28,7 +28,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -271,6 +274,38 @@ private slots:
             matches.viewport()->mapTo(window.get(), matches.visualItemRect(second).center());
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(HomeFile("replays/sub/a2.prd"))});
+    }
+
+    void aReplayNamedInAnotherEncodingOpensByItsBytes() {
+        RunOverTree();
+        // "café" in Latin-1: the byte E9 is no UTF-8, as in folders copied from older systems.
+        const QByteArray folder =
+            QFile::encodeName(HomeFile(QStringLiteral("replays"))) + "/caf\xE9";
+        QVERIFY(QDir().mkpath(QFile::decodeName(folder.left(folder.lastIndexOf('/')))));
+        QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+        const TreeReplay zoe{"", 4, 1, "ME", 3, "ZOE", 1};
+        std::ofstream(folder.toStdString() + "/z.prd", std::ios::binary)
+            << DatedReplay(zoe).toStdString();
+        QList<QUrl> opened;
+        SetDesktopOpenHook([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        Click(1509);
+        QVERIFY(WaitForJobEnd(*window));
+        QTRY_COMPARE(Shown().rowCount(), 6);
+        ClickRow(QStringLiteral("ZOE"));
+        QTreeWidget& matches = Page().GetMatches();
+        QCOMPARE(matches.topLevelItemCount(), 1);
+        const QPoint at = matches.viewport()->mapTo(
+            window.get(), matches.visualItemRect(matches.topLevelItem(0)).center());
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(opened.size(), 1);
+        const QByteArray expected =
+            QByteArray("file://") + QUrl::toPercentEncoding(folder + "/z.prd", "/");
+        QCOMPARE(opened[0].toEncoded(), expected);
+        // Qt cannot name this folder to remove it with the rest of the temporary home.
+        std::filesystem::remove_all(folder.toStdString());
     }
 
     void changedDatesRecomputeFromTheIndexAlone() {
