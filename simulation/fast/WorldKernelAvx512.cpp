@@ -9,56 +9,72 @@ namespace {
 
 using namespace avx512;
 
-// The challenge in progress is counted down: the wins still needed and the losses still allowed,
-// each minus one, so that a side reaching N turns its count negative. The games of the world
-// include those of the challenge in progress.
+// Only what a game can change is carried per game. The challenge in progress is counted down:
+// the wins still needed and the losses still allowed, each minus one, so that a side reaching N
+// turns its count negative. The games won include those of the challenge in progress; the games
+// lost follow from the games played, counted by the step at which the world began. The week and
+// the number in it follow from the challenges lost, K to a week.
 struct Registers {
-    __m512i random, worldsLeft, winsNeeded, lossesLeft, gamesWon, gamesLost, challengesLost;
-    __m512i numberInWeek, week;
+    __m512i random, worldsLeft, winsNeeded, lossesLeft, gamesWon, worldStart, challengesLost;
 };
-
-FAST_AVX512 inline Registers LoadRegisters(const WorldLaneState& s, __m512i countAtStart) {
-    const __m512i matchWins = Load(s.matchWins);
-    const __m512i matchLosses = Load(s.matchLosses);
-    return {LoadRandom(s.random),
-            Load(s.worldsLeft),
-            _mm512_sub_epi32(countAtStart, matchWins),
-            _mm512_sub_epi32(countAtStart, matchLosses),
-            _mm512_add_epi32(Load(s.gamesWon), matchWins),
-            _mm512_add_epi32(Load(s.gamesLost), matchLosses),
-            Load(s.challengesLost),
-            Load(s.numberInWeek),
-            Load(s.week)};
-}
-
-FAST_AVX512 inline void StoreRegisters(WorldLaneState& s, const Registers& r,
-                                       __m512i countAtStart) {
-    const __m512i matchWins = _mm512_sub_epi32(countAtStart, r.winsNeeded);
-    const __m512i matchLosses = _mm512_sub_epi32(countAtStart, r.lossesLeft);
-    StoreRandom(s.random, r.random);
-    _mm512_store_si512(s.worldsLeft, r.worldsLeft);
-    _mm512_store_si512(s.matchWins, matchWins);
-    _mm512_store_si512(s.matchLosses, matchLosses);
-    _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(r.gamesWon, matchWins));
-    _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(r.gamesLost, matchLosses));
-    _mm512_store_si512(s.challengesLost, r.challengesLost);
-    _mm512_store_si512(s.numberInWeek, r.numberInWeek);
-    _mm512_store_si512(s.week, r.week);
-}
 
 struct Constants {
     GameDraw draw;
-    __m512i countAtStart, challengesPerWeek, weeks, one, zero, laneIndex;
+    __m512i countAtStart, challengesToGiveUp, one, zero, laneIndex;
+    int32_t challengesPerWeek;
 };
 
 FAST_AVX512 inline Constants MakeConstants(const WorldLaneRules& rules) {
     return {MakeGameDraw(rules.threshold),
             _mm512_set1_epi32(rules.firstTo - 1),
-            _mm512_set1_epi32(rules.challengesPerWeek),
-            _mm512_set1_epi32(rules.weeks),
+            _mm512_set1_epi32(rules.challengesPerWeek * rules.weeks),
             _mm512_set1_epi32(1),
             _mm512_setzero_si512(),
-            LaneIndex()};
+            LaneIndex(),
+            rules.challengesPerWeek};
+}
+
+// Steps count from 0 at the start of a call, so a world begun earlier began at minus its games.
+FAST_AVX512 inline Registers LoadRegisters(const Constants& k, const WorldLaneState& s) {
+    const __m512i matchWins = Load(s.matchWins);
+    const __m512i matchLosses = Load(s.matchLosses);
+    const __m512i gamesWon = _mm512_add_epi32(Load(s.gamesWon), matchWins);
+    const __m512i gamesLost = _mm512_add_epi32(Load(s.gamesLost), matchLosses);
+    return {LoadRandom(s.random),
+            Load(s.worldsLeft),
+            _mm512_sub_epi32(k.countAtStart, matchWins),
+            _mm512_sub_epi32(k.countAtStart, matchLosses),
+            gamesWon,
+            _mm512_sub_epi32(k.zero, _mm512_add_epi32(gamesWon, gamesLost)),
+            Load(s.challengesLost)};
+}
+
+FAST_AVX512 inline __m512i GamesPlayed(const Registers& r, uint32_t step) {
+    return _mm512_sub_epi32(_mm512_set1_epi32(static_cast<int>(step)), r.worldStart);
+}
+
+// The week of a lane's challenge in progress and its number in that week, both from 1.
+void WeekOfChallenge(const Constants& k, const int32_t* challengesLost, int lane, int32_t* week,
+                     int32_t* numberInWeek) {
+    week[lane] = challengesLost[lane] / k.challengesPerWeek + 1;
+    numberInWeek[lane] = challengesLost[lane] % k.challengesPerWeek + 1;
+}
+
+FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, const Registers& r,
+                                       uint32_t step) {
+    const __m512i matchWins = _mm512_sub_epi32(k.countAtStart, r.winsNeeded);
+    const __m512i matchLosses = _mm512_sub_epi32(k.countAtStart, r.lossesLeft);
+    const __m512i gamesLost = _mm512_sub_epi32(GamesPlayed(r, step), r.gamesWon);
+    StoreRandom(s.random, r.random);
+    _mm512_store_si512(s.worldsLeft, r.worldsLeft);
+    _mm512_store_si512(s.matchWins, matchWins);
+    _mm512_store_si512(s.matchLosses, matchLosses);
+    _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(r.gamesWon, matchWins));
+    _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(gamesLost, matchLosses));
+    _mm512_store_si512(s.challengesLost, r.challengesLost);
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        WeekOfChallenge(k, s.challengesLost, lane, s.week, s.numberInWeek);
+    }
 }
 
 // Plays one game in every lane; sets the lanes whose challenge was won and those that gave up.
@@ -67,11 +83,9 @@ FAST_AVX512 inline Constants MakeConstants(const WorldLaneRules& rules) {
 FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& wonChallenge,
                                  __mmask16& gaveUp) {
     const __mmask16 won = DrawWins(k.draw, r.random);
-    const __mmask16 lostGame = _knot_mask16(won);
     SubtractWhere(r.winsNeeded, won, k.one);
-    SubtractWhere(r.lossesLeft, lostGame, k.one);
+    SubtractWhere(r.lossesLeft, _knot_mask16(won), k.one);
     AddWhere(r.gamesWon, won, k.one);
-    AddWhere(r.gamesLost, lostGame, k.one);
     wonChallenge = _mm512_cmplt_epi32_mask(r.winsNeeded, k.zero);
     const __mmask16 lost = _mm512_cmplt_epi32_mask(r.lossesLeft, k.zero);
     const __m512i endedLanes =
@@ -79,36 +93,37 @@ FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& wo
     r.winsNeeded = Select(endedLanes, k.countAtStart, r.winsNeeded);
     r.lossesLeft = Select(endedLanes, k.countAtStart, r.lossesLeft);
     AddWhere(r.challengesLost, lost, k.one);
-    AddWhere(r.numberInWeek, lost, k.one);
-    const __mmask16 nextWeek =
-        _mm512_mask_cmpgt_epi32_mask(lost, r.numberInWeek, k.challengesPerWeek);
-    r.numberInWeek = _mm512_mask_mov_epi32(r.numberInWeek, nextWeek, k.one);
-    AddWhere(r.week, nextWeek, k.one);
-    gaveUp = _mm512_mask_cmpgt_epi32_mask(nextWeek, r.week, k.weeks);
+    gaveUp = _mm512_mask_cmpeq_epi32_mask(lost, r.challengesLost, k.challengesToGiveUp);
 }
 
 // Logs the finished worlds of the lanes still within their quota and starts the next world in
 // every lane whose world ended.
 FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16 won,
-                                     __mmask16 ended, WorldLaneOutput& out) {
+                                     __mmask16 ended, uint32_t step, WorldLaneOutput& out) {
     const __mmask16 kept = _mm512_mask_cmpgt_epi32_mask(ended, r.worldsLeft, k.zero);
+    alignas(64) int32_t challengesLost[kLaneCount];
+    alignas(64) int32_t week[kLaneCount] = {};
+    alignas(64) int32_t numberInWeek[kLaneCount] = {};
+    _mm512_store_si512(challengesLost, r.challengesLost);
+    for (unsigned winners = kept & won; winners != 0; winners &= winners - 1) {
+        WeekOfChallenge(k, challengesLost, __builtin_ctz(winners), week, numberInWeek);
+    }
     const int32_t at = out.count;
     AppendRow(out.lane, at, kept, k.laneIndex);
     AppendRow(out.value[0], at, kept,
               _mm512_mask_add_epi32(r.challengesLost, won, r.challengesLost, k.one));
     AppendRow(out.value[1], at, kept, r.gamesWon);
-    AppendRow(out.value[2], at, kept, r.gamesLost);
+    AppendRow(out.value[2], at, kept, _mm512_sub_epi32(GamesPlayed(r, step), r.gamesWon));
     AppendRow(out.value[3], at, kept, _mm512_maskz_mov_epi32(won, k.one));
-    AppendRow(out.value[4], at, kept, _mm512_maskz_mov_epi32(won, r.week));
+    AppendRow(out.value[4], at, kept, Load(week));
     AppendRow(out.value[5], at, kept, r.challengesLost);
-    AppendRow(out.value[6], at, kept, _mm512_maskz_mov_epi32(won, r.numberInWeek));
+    AppendRow(out.value[6], at, kept, Load(numberInWeek));
     out.count = at + __builtin_popcount(kept);
     r.worldsLeft = _mm512_mask_sub_epi32(r.worldsLeft, kept, r.worldsLeft, k.one);
     r.gamesWon = _mm512_mask_mov_epi32(r.gamesWon, ended, k.zero);
-    r.gamesLost = _mm512_mask_mov_epi32(r.gamesLost, ended, k.zero);
+    r.worldStart =
+        _mm512_mask_mov_epi32(r.worldStart, ended, _mm512_set1_epi32(static_cast<int>(step)));
     r.challengesLost = _mm512_mask_mov_epi32(r.challengesLost, ended, k.zero);
-    r.numberInWeek = _mm512_mask_mov_epi32(r.numberInWeek, ended, k.one);
-    r.week = _mm512_mask_mov_epi32(r.week, ended, k.one);
 }
 
 } // namespace
@@ -116,7 +131,7 @@ FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16
 FAST_AVX512 uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLaneState& state,
                                           WorldLaneOutput& output, uint32_t maxSteps) {
     const Constants k = MakeConstants(rules);
-    Registers r = LoadRegisters(state, k.countAtStart);
+    Registers r = LoadRegisters(k, state);
     output.count = 0;
     uint32_t step = 0;
     while (step < maxSteps) {
@@ -126,13 +141,13 @@ FAST_AVX512 uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLane
         PlayGame(k, r, won, gaveUp);
         const __mmask16 ended = _kor_mask16(won, gaveUp);
         if (__builtin_expect(ended != 0, 0)) {
-            FinishWorlds(k, r, won, ended, output);
+            FinishWorlds(k, r, won, ended, step, output);
             if (_mm512_cmpgt_epi32_mask(r.worldsLeft, k.zero) == 0) {
                 break;
             }
         }
     }
-    StoreRegisters(state, r, k.countAtStart);
+    StoreRegisters(k, state, r, step);
     return step;
 }
 
