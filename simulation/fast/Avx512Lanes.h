@@ -75,6 +75,18 @@ FAST_AVX512 inline __m512i Select(__m512i select, __m512i ifAllOnes, __m512i oth
     return _mm512_ternarylogic_epi32(select, ifAllOnes, otherwise, 0xCA);
 }
 
+// x = y in the lanes where `select` is all ones.
+FAST_AVX512 inline void ReplaceWhere(__m512i& x, __m512i select, __m512i y) {
+    asm("vpternlogd $0xB8, %[y], %[select], %[x]"
+        : [x] "+v"(x)
+        : [select] "v"(select), [y] "v"(y));
+}
+
+// x = y in the lanes of `where`.
+FAST_AVX512 inline void MoveWhere(__m512i& x, __mmask16 where, __m512i y) {
+    asm("vmovdqa32 %[y], %[x]%{%[where]%}" : [x] "+v"(x) : [y] "v"(y), [where] "Yk"(where));
+}
+
 // x = 0 in the lanes of `where`.
 FAST_AVX512 inline void ClearWhere(__m512i& x, __mmask16 where) {
     asm("vpxord %[x], %[x], %[x]%{%[where]%}" : [x] "+v"(x) : [where] "Yk"(where));

@@ -50,11 +50,6 @@ FAST_AVX512BW inline void AddHalvesWhereElseClear(__m512i& x, __mmask32 where, _
     asm("vpaddw %[y], %[x], %[x]%{%[where]%}%{z%}" : [x] "+v"(x) : [y] "v"(y), [where] "Yk"(where));
 }
 
-// x = y in the lanes of `where`.
-FAST_AVX512 inline void MoveWhere(__m512i& x, __mmask16 where, __m512i y) {
-    asm("vmovdqa32 %[y], %[x]%{%[where]%}" : [x] "+v"(x) : [y] "v"(y), [where] "Yk"(where));
-}
-
 // Each half of `longest` raised to the same half of `current`.
 FAST_AVX512BW inline void KeepLongest(__m512i& longest, __m512i current) {
     asm("vpmaxuw %[y], %[x], %[x]" : [x] "+v"(longest) : [y] "v"(current));
@@ -135,7 +130,9 @@ FAST_AVX512BW inline void PlayGame(const Constants& k, Registers& r, __mmask16& 
     MoveWhere(r.matchStreaks, ended,
               _mm512_maskz_add_epi16(matchSide, r.matchStreaks, k.oneInEachHalf));
     KeepLongest(r.longestMatchStreaks, r.matchStreaks);
-    MoveWhere(r.match, ended, k.matchAtStart);
+    const __m512i reached = _mm512_maskz_srai_epi32(
+        kAllLanes, _mm512_or_si512(r.match, _mm512_maskz_slli_epi32(kAllLanes, r.match, 16)), 31);
+    r.match = Select(reached, k.matchAtStart, r.match);
     matchEnded = ended;
 }
 
