@@ -130,9 +130,7 @@ FAST_AVX512BW inline void PlayGame(const Constants& k, Registers& r, __mmask16& 
     MoveWhere(r.matchStreaks, ended,
               _mm512_maskz_add_epi16(matchSide, r.matchStreaks, k.oneInEachHalf));
     KeepLongest(r.longestMatchStreaks, r.matchStreaks);
-    const __m512i reached = _mm512_maskz_srai_epi32(
-        kAllLanes, _mm512_or_si512(r.match, _mm512_maskz_slli_epi32(kAllLanes, r.match, 16)), 31);
-    r.match = Select(reached, k.matchAtStart, r.match);
+    MoveWhere(r.match, ended, k.matchAtStart);
     matchEnded = ended;
 }
 
