@@ -2,6 +2,8 @@
 // they were won in and whatever the results already held.
 #include "simulation/ChallengerResults.h"
 
+#include "support/SameChallengerResults.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -29,19 +31,6 @@ WorldRecord GaveUp(int64_t challenges) {
     return world;
 }
 
-void ExpectSame(const ChallengerResults& expected, const ChallengerResults& actual) {
-    EXPECT_EQ(actual.WorldsMerged(), expected.WorldsMerged());
-    EXPECT_EQ(actual.WorldsWon(), expected.WorldsWon());
-    EXPECT_EQ(actual.ChallengesMade(), expected.ChallengesMade());
-    EXPECT_EQ(actual.ChallengesLost(), expected.ChallengesLost());
-    EXPECT_EQ(actual.GamesWon(), expected.GamesWon());
-    EXPECT_EQ(actual.GamesLost(), expected.GamesLost());
-    EXPECT_EQ(actual.MinWinningChallenge(), expected.MinWinningChallenge());
-    EXPECT_EQ(actual.MaxWinningChallenge(), expected.MaxWinningChallenge());
-    EXPECT_EQ(actual.AverageWinningChallenge(), expected.AverageWinningChallenge());
-    EXPECT_EQ(actual.WinsByWeek(), expected.WinsByWeek());
-}
-
 struct BatchCase {
     const char* name;
     std::vector<WorldRecord> before; // added one by one to both results first
@@ -61,7 +50,7 @@ TEST_P(ChallengerResultsBatchTest, BatchEqualsOneByOne) {
         oneByOne.AddWorld(world, kPerWeek);
     }
     batched.AddWorlds(GetParam().batch, kPerWeek);
-    ExpectSame(oneByOne, batched);
+    ExpectSameChallengerResults(oneByOne, batched);
 }
 
 // Weeks on both sides of the 64 first weeks counted in place, the same week twice, weeks that

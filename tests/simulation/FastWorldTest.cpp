@@ -11,6 +11,7 @@
 #include "simulation/fast/LaneLayout.h"
 #include "simulation/fast/WorldLaneShare.h"
 #include "simulation/fast/WorldLanes.h"
+#include "support/SameChallengerResults.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -112,19 +113,6 @@ void ExpectSameWorlds(const LaneWorlds& expected, const LaneWorlds& actual) {
     }
 }
 
-void ExpectSameResults(const ChallengerResults& expected, const ChallengerResults& actual) {
-    EXPECT_EQ(actual.WorldsMerged(), expected.WorldsMerged());
-    EXPECT_EQ(actual.WorldsWon(), expected.WorldsWon());
-    EXPECT_EQ(actual.ChallengesMade(), expected.ChallengesMade());
-    EXPECT_EQ(actual.ChallengesLost(), expected.ChallengesLost());
-    EXPECT_EQ(actual.GamesWon(), expected.GamesWon());
-    EXPECT_EQ(actual.GamesLost(), expected.GamesLost());
-    EXPECT_EQ(actual.MinWinningChallenge(), expected.MinWinningChallenge());
-    EXPECT_EQ(actual.MaxWinningChallenge(), expected.MaxWinningChallenge());
-    EXPECT_EQ(actual.AverageWinningChallenge(), expected.AverageWinningChallenge());
-    EXPECT_EQ(actual.WinsByWeek(), expected.WinsByWeek());
-}
-
 class FastWorldTest : public testing::TestWithParam<EngineKind> {
 protected:
     void SetUp() override {
@@ -161,7 +149,7 @@ TEST_P(FastWorldTest, ShareMergesWhatTheReferenceLanesMerge) {
     EXPECT_EQ(reference.WorldsMerged(), 3001u);
     ChallengerResults results;
     ASSERT_EQ(fast::PlayWorldShareOnLanes(params, 2024, 3001, results, GetParam()), 1);
-    ExpectSameResults(reference, results);
+    ExpectSameChallengerResults(reference, results);
 }
 
 TEST_P(FastWorldTest, AStopLeavesWholeWorldsOnly) {
@@ -220,7 +208,7 @@ TEST(FastWorldShareTest, WorkerPlaysItsShareFromTheThreadsGeneratorState) {
     ChallengerResults expected;
     const ChallengeParams params = MakeParams(3300, {10, 7, 52, 0});
     fast::PlayWorldShareOnLanes(params, 8080, 500, expected, EngineKind::Reference);
-    ExpectSameResults(expected, results);
+    ExpectSameChallengerResults(expected, results);
 }
 
 } // namespace
