@@ -115,38 +115,22 @@ FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, co
 }
 
 // Plays one game in every lane; sets the lanes whose challenge was won and those that gave up.
-// The count-down is reset through vector registers, not through a mask register, since it is the
-// chain from game to game. One asm statement, so that every value carried from game to game
-// stays in its register (see DrawWins).
+// The count-down is the chain from game to game, so it is reset through vector registers: a mask
+// register between the comparison and the reset makes every game wait for the comparison.
 FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& wonChallenge,
                                  __mmask16& gaveUp) {
-    __mmask16 wonGame;
-    __mmask16 lostGame;
-    __mmask16 lostChallenge;
-    __m512i endedLanes;
-    asm("vpmulld %[multiplier], %[random], %[random]\n\t"
-        "vpaddd %[increment], %[random], %[random]\n\t"
-        "vpcmpud $1, %[threshold], %[random], %[wonGame]\n\t"
-        "knotw %[wonGame], %[lostGame]\n\t"
-        "vpsubd %[one], %[winsNeeded], %[winsNeeded]%{%[wonGame]%}\n\t"
-        "vpaddd %[one], %[wins], %[wins]%{%[wonGame]%}\n\t"
-        "vpsubd %[one], %[lossesLeft], %[lossesLeft]%{%[lostGame]%}\n\t"
-        "vpcmpgtd %[winsNeeded], %[zero], %[wonChallenge]\n\t"
-        "vpcmpgtd %[lossesLeft], %[zero], %[lostChallenge]\n\t"
-        "vpord %[lossesLeft], %[winsNeeded], %[endedLanes]\n\t"
-        "vpsrad $31, %[endedLanes], %[endedLanes]\n\t"
-        "vpternlogd $0xB8, %[countAtStart], %[endedLanes], %[winsNeeded]\n\t"
-        "vpternlogd $0xB8, %[countAtStart], %[endedLanes], %[lossesLeft]\n\t"
-        "vpaddd %[one], %[challengesLost], %[challengesLost]%{%[lostChallenge]%}\n\t"
-        "vpcmpeqd %[giveUpAt], %[challengesLost], %[gaveUp]%{%[lostChallenge]%}"
-        : [random] "+v"(r.random), [winsNeeded] "+v"(r.winsNeeded), [lossesLeft] "+v"(r.lossesLeft),
-          [wins] "+v"(r.wins), [challengesLost] "+v"(r.challengesLost),
-          [wonChallenge] "=&Yk"(wonChallenge), [gaveUp] "=&Yk"(gaveUp), [wonGame] "=&Yk"(wonGame),
-          [lostGame] "=&Yk"(lostGame), [lostChallenge] "=&Yk"(lostChallenge),
-          [endedLanes] "=&v"(endedLanes)
-        : [multiplier] "v"(k.draw.multiplier), [increment] "v"(k.draw.increment),
-          [threshold] "v"(k.draw.threshold), [one] "v"(k.one), [zero] "v"(k.zero),
-          [countAtStart] "v"(k.countAtStart), [giveUpAt] "v"(r.giveUpAt));
+    const __mmask16 won = DrawWins(k.draw, r.random);
+    SubtractWhere(r.winsNeeded, won, k.one);
+    SubtractWhere(r.lossesLeft, _knot_mask16(won), k.one);
+    AddWhere(r.wins, won, k.one);
+    wonChallenge = _mm512_cmplt_epi32_mask(r.winsNeeded, k.zero);
+    const __mmask16 lost = _mm512_cmplt_epi32_mask(r.lossesLeft, k.zero);
+    const __m512i endedLanes =
+        _mm512_maskz_srai_epi32(kAllLanes, _mm512_or_si512(r.winsNeeded, r.lossesLeft), 31);
+    ReplaceWhere(r.winsNeeded, endedLanes, k.countAtStart);
+    ReplaceWhere(r.lossesLeft, endedLanes, k.countAtStart);
+    AddWhere(r.challengesLost, lost, k.one);
+    gaveUp = _mm512_mask_cmpeq_epi32_mask(lost, r.challengesLost, r.giveUpAt);
 }
 
 // Logs the finished worlds of the lanes still within their quota and starts the next world in
