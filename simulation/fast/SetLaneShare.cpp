@@ -67,9 +67,13 @@ int PlayReferenceLanes(const SetSimParams& params, uint32_t startState, int shar
 void MergeOutput(const SetSimParams& params, const SetLaneOutput& output, SetSimResults& shared) {
     ValueStats lists[SetValueCount];
     for (int i = 0; i < SetValueCount; ++i) {
+        uint64_t sum = 0;
+        int32_t max = -1;
         for (int set = 0; set < output.count; ++set) {
-            lists[i].Add(output.value[i][set]);
+            sum += static_cast<uint64_t>(output.value[i][set]);
+            max = std::max(max, output.value[i][set]);
         }
+        lists[i] = {static_cast<uint64_t>(output.count), sum, max};
     }
     UnderJobLock(params, [&] { shared.MergeLists(lists); });
 }
