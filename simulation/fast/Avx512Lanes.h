@@ -77,9 +77,7 @@ FAST_AVX512 inline __m512i Select(__m512i select, __m512i ifAllOnes, __m512i oth
 
 // x = y in the lanes where `select` is all ones.
 FAST_AVX512 inline void ReplaceWhere(__m512i& x, __m512i select, __m512i y) {
-    asm("vpternlogd $0xB8, %[y], %[select], %[x]"
-        : [x] "+v"(x)
-        : [select] "v"(select), [y] "v"(y));
+    asm("vpternlogd $0xB8, %[y], %[select], %[x]" : [x] "+v"(x) : [select] "v"(select), [y] "v"(y));
 }
 
 // x = y in the lanes of `where`.

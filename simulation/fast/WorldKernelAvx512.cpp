@@ -12,13 +12,12 @@ using namespace avx512;
 // Every element of the halves of a register that hold eight 64-bit values.
 constexpr __mmask8 kAllOfEight = 0xFF;
 
-// Only what a game can change is carried per game, and no world's end changes it, so the game
-// loop keeps each in one register (GCC copies every value that the end of a world writes in and
-// out of its register each game). The challenge in progress is counted down: the wins still
-// needed and the losses still allowed, each minus one, so that a side reaching N turns its count
-// negative. Wins and challenges lost are counted across worlds; a world's own counts are those
-// since its start, and its games are the steps since its start. The week and the number in it
-// follow from the challenges lost, K to a week.
+// A game updates only the challenge count-down, the wins and the challenges lost. The challenge
+// in progress is counted down: the wins still needed and the losses still allowed, each minus
+// one, so that a side reaching N turns its count negative. Wins and challenges lost are counted
+// across worlds, and the end of a world only moves where the next world starts: a world's own
+// counts are those since its start, and its games are the steps since its start. The week and
+// the number in it follow from the challenges lost, K to a week.
 struct Registers {
     __m512i random, winsNeeded, lossesLeft, wins, challengesLost;
     // Where the world in progress began, and where it gives up.
