@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 
 struct LastRunResults;
 
@@ -14,6 +15,9 @@ public:
     // Adds one finished world; K turns its week and number within the week into the overall
     // number of the winning challenge.
     void AddWorld(const WorldRecord& world, int32_t challengesPerWeek);
+    // The same as adding each world in turn, with one step through the week histogram per week
+    // of the first weeks rather than one per won world.
+    void AddWorlds(std::span<const WorldRecord> worlds, int32_t challengesPerWeek);
     void RemoveAll();
 
     // Where a finished run leaves its counts for the window; none keeps nothing.
@@ -38,6 +42,9 @@ public:
     const std::map<int32_t, uint64_t>& WinsByWeek() const { return winsByWeek; }
 
 private:
+    // Everything of AddWorld but the week histogram; whether the world was won.
+    bool AddTotals(const WorldRecord& world, int32_t challengesPerWeek);
+
     uint64_t worldsMerged = 0;
     uint64_t worldsWon = 0;
     uint64_t challengesMade = 0;

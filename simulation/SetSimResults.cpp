@@ -8,6 +8,12 @@ void ValueStats::Add(int64_t value) {
     max = std::max(max, value);
 }
 
+void ValueStats::Merge(const ValueStats& other) {
+    count += other.count;
+    sum += other.sum;
+    max = std::max(max, other.max);
+}
+
 double ValueStats::Average() const {
     return count == 0 ? 0.0 : static_cast<double>(sum) / static_cast<double>(count);
 }
@@ -18,6 +24,12 @@ void SetSimResults::MergeSet(const SetValues& values, const CCharArrayW* setDeta
     }
     if (setDetailLines != nullptr) {
         detailLines.AddAll(*setDetailLines);
+    }
+}
+
+void SetSimResults::MergeLists(const ValueStats (&setLists)[SetValueCount]) {
+    for (int i = 0; i < SetValueCount; ++i) {
+        lists[i].Merge(setLists[i]);
     }
 }
 

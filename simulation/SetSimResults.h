@@ -17,6 +17,8 @@ struct ValueStats {
     int64_t max = -1; // -1 while empty
 
     void Add(int64_t value);
+    // Adds every value that `other` holds.
+    void Merge(const ValueStats& other);
     // The sum divided by the count, 0 while empty.
     double Average() const;
 };
@@ -44,6 +46,8 @@ public:
 
     // Adds one finished set and its detail lines (may be none). Call under the job lock.
     void MergeSet(const SetValues& values, const CCharArrayW* setDetailLines);
+    // Adds sets without detail lines, already gathered into lists. Call under the job lock.
+    void MergeLists(const ValueStats (&setLists)[SetValueCount]);
     // Matches merged so far: matches won plus matches lost.
     uint64_t MatchesMerged() const;
     // Empties the lists and the detail lines for the next run.

@@ -47,15 +47,19 @@ FAST_AVX512 inline GameDraw MakeGameDraw(uint32_t threshold) {
             _mm512_set1_epi32(static_cast<int>(doubledThreshold))};
 }
 
+// In-place updates. GCC 12 gives the result of a merge-masked intrinsic, and of most operations
+// on a value carried from game to game, a register of its own and copies it back at the end of
+// every step, a third of the instructions of a game; an asm operand that is read and written
+// keeps a counter in its register.
+
 // Steps every lane's doubled generator once; the lanes whose draw wins the game.
 FAST_AVX512 inline __mmask16 DrawWins(const GameDraw& d, __m512i& doubled) {
-    doubled = _mm512_add_epi32(_mm512_mullo_epi32(doubled, d.multiplier), d.increment);
+    asm("vpmulld %[a], %[x], %[x]\n\tvpaddd %[c], %[x], %[x]"
+        : [x] "+v"(doubled)
+        : [a] "vm"(d.multiplier), [c] "vm"(d.increment));
     return _mm512_cmplt_epu32_mask(doubled, d.threshold);
 }
 
-// In-place masked updates. GCC 12 gives the result of a merge-masked intrinsic a register of its
-// own and copies it back at the end of every step, a third of the instructions of a game; an asm
-// operand that is read and written keeps a counter in its register.
 // x += y in the lanes of `where`.
 FAST_AVX512 inline void AddWhere(__m512i& x, __mmask16 where, __m512i y) {
     asm("vpaddd %[y], %[x], %[x]%{%[where]%}" : [x] "+v"(x) : [y] "v"(y), [where] "Yk"(where));
@@ -69,6 +73,16 @@ FAST_AVX512 inline void SubtractWhere(__m512i& x, __mmask16 where, __m512i y) {
 // ifAllOnes where a lane of `select` is all ones, otherwise the lane of `otherwise`.
 FAST_AVX512 inline __m512i Select(__m512i select, __m512i ifAllOnes, __m512i otherwise) {
     return _mm512_ternarylogic_epi32(select, ifAllOnes, otherwise, 0xCA);
+}
+
+// x = y in the lanes where `select` is all ones.
+FAST_AVX512 inline void ReplaceWhere(__m512i& x, __m512i select, __m512i y) {
+    asm("vpternlogd $0xB8, %[y], %[select], %[x]" : [x] "+v"(x) : [select] "v"(select), [y] "v"(y));
+}
+
+// x = y in the lanes of `where`.
+FAST_AVX512 inline void MoveWhere(__m512i& x, __mmask16 where, __m512i y) {
+    asm("vmovdqa32 %[y], %[x]%{%[where]%}" : [x] "+v"(x) : [y] "v"(y), [where] "Yk"(where));
 }
 
 // x = 0 in the lanes of `where`.

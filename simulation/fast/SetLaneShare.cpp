@@ -62,16 +62,20 @@ int PlayReferenceLanes(const SetSimParams& params, uint32_t startState, int shar
     return 1;
 }
 
+// The sets are gathered into lists before the job lock is taken, so the lock is held only for
+// adding the lists.
 void MergeOutput(const SetSimParams& params, const SetLaneOutput& output, SetSimResults& shared) {
-    UnderJobLock(params, [&] {
+    ValueStats lists[SetValueCount];
+    for (int i = 0; i < SetValueCount; ++i) {
+        uint64_t sum = 0;
+        int32_t max = -1;
         for (int set = 0; set < output.count; ++set) {
-            SetValues values;
-            for (int i = 0; i < SetValueCount; ++i) {
-                values.values[i] = output.value[i][set];
-            }
-            shared.MergeSet(values, nullptr);
+            sum += static_cast<uint64_t>(output.value[i][set]);
+            max = std::max(max, output.value[i][set]);
         }
-    });
+        lists[i] = {static_cast<uint64_t>(output.count), sum, max};
+    }
+    UnderJobLock(params, [&] { shared.MergeLists(lists); });
 }
 
 int PlayKernelLanes(const SetSimParams& params, uint32_t startState, int share,

@@ -9,106 +9,153 @@ namespace {
 
 using namespace avx512;
 
-// The challenge in progress is counted down: the wins still needed and the losses still allowed,
-// each minus one, so that a side reaching N turns its count negative. The games of the world
-// include those of the challenge in progress.
+// Every element of the halves of a register that hold eight 64-bit values.
+constexpr __mmask8 kAllOfEight = 0xFF;
+
+// A game updates only the challenge count-down, the wins and the challenges lost. The challenge
+// in progress is counted down: the wins still needed and the losses still allowed, each minus
+// one, so that a side reaching N turns its count negative. Wins and challenges lost are counted
+// across worlds, and the end of a world only moves where the next world starts: a world's own
+// counts are those since its start, and its games are the steps since its start. The week and
+// the number in it follow from the challenges lost, K to a week.
 struct Registers {
-    __m512i random, worldsLeft, winsNeeded, lossesLeft, gamesWon, gamesLost, challengesLost;
-    __m512i numberInWeek, week;
+    __m512i random, winsNeeded, lossesLeft, wins, challengesLost;
+    // Where the world in progress began, and where it gives up.
+    __m512i worldStart, winsBefore, giveUpAt;
+    __m512i worldsLeft;
 };
-
-FAST_AVX512 inline Registers LoadRegisters(const WorldLaneState& s, __m512i countAtStart) {
-    const __m512i matchWins = Load(s.matchWins);
-    const __m512i matchLosses = Load(s.matchLosses);
-    return {LoadRandom(s.random),
-            Load(s.worldsLeft),
-            _mm512_sub_epi32(countAtStart, matchWins),
-            _mm512_sub_epi32(countAtStart, matchLosses),
-            _mm512_add_epi32(Load(s.gamesWon), matchWins),
-            _mm512_add_epi32(Load(s.gamesLost), matchLosses),
-            Load(s.challengesLost),
-            Load(s.numberInWeek),
-            Load(s.week)};
-}
-
-FAST_AVX512 inline void StoreRegisters(WorldLaneState& s, const Registers& r,
-                                       __m512i countAtStart) {
-    const __m512i matchWins = _mm512_sub_epi32(countAtStart, r.winsNeeded);
-    const __m512i matchLosses = _mm512_sub_epi32(countAtStart, r.lossesLeft);
-    StoreRandom(s.random, r.random);
-    _mm512_store_si512(s.worldsLeft, r.worldsLeft);
-    _mm512_store_si512(s.matchWins, matchWins);
-    _mm512_store_si512(s.matchLosses, matchLosses);
-    _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(r.gamesWon, matchWins));
-    _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(r.gamesLost, matchLosses));
-    _mm512_store_si512(s.challengesLost, r.challengesLost);
-    _mm512_store_si512(s.numberInWeek, r.numberInWeek);
-    _mm512_store_si512(s.week, r.week);
-}
 
 struct Constants {
     GameDraw draw;
-    __m512i countAtStart, challengesPerWeek, weeks, one, zero, laneIndex;
+    __m512i countAtStart, challengesToGiveUp, challengesPerWeek, one, zero, laneIndex;
+    __m512d perWeekInverse;
 };
 
 FAST_AVX512 inline Constants MakeConstants(const WorldLaneRules& rules) {
     return {MakeGameDraw(rules.threshold),
             _mm512_set1_epi32(rules.firstTo - 1),
+            _mm512_set1_epi32(rules.challengesPerWeek * rules.weeks),
             _mm512_set1_epi32(rules.challengesPerWeek),
-            _mm512_set1_epi32(rules.weeks),
             _mm512_set1_epi32(1),
             _mm512_setzero_si512(),
-            LaneIndex()};
+            LaneIndex(),
+            _mm512_set1_pd(1.0 / rules.challengesPerWeek)};
+}
+
+// Steps count from 0 at the start of a call, so a world begun earlier began at minus its games.
+FAST_AVX512 inline Registers LoadRegisters(const Constants& k, const WorldLaneState& s) {
+    const __m512i matchWins = Load(s.matchWins);
+    const __m512i matchLosses = Load(s.matchLosses);
+    const __m512i gamesWon = _mm512_add_epi32(Load(s.gamesWon), matchWins);
+    const __m512i gamesLost = _mm512_add_epi32(Load(s.gamesLost), matchLosses);
+    return {LoadRandom(s.random),
+            _mm512_sub_epi32(k.countAtStart, matchWins),
+            _mm512_sub_epi32(k.countAtStart, matchLosses),
+            gamesWon,
+            Load(s.challengesLost),
+            _mm512_sub_epi32(k.zero, _mm512_add_epi32(gamesWon, gamesLost)),
+            k.zero,
+            k.challengesToGiveUp,
+            Load(s.worldsLeft)};
+}
+
+FAST_AVX512 inline __m512i GamesWon(const Registers& r) {
+    return _mm512_sub_epi32(r.wins, r.winsBefore);
+}
+
+FAST_AVX512 inline __m512i GamesLost(const Registers& r, uint32_t step) {
+    const __m512i played =
+        _mm512_sub_epi32(_mm512_set1_epi32(static_cast<int>(step)), r.worldStart);
+    return _mm512_sub_epi32(played, GamesWon(r));
+}
+
+FAST_AVX512 inline __m512i ChallengesLost(const Constants& k, const Registers& r) {
+    return _mm512_sub_epi32(r.challengesLost, _mm512_sub_epi32(r.giveUpAt, k.challengesToGiveUp));
+}
+
+// Whole weeks of K challenges in `lost`, through doubles: (lost + 1/2) / K stays 1/(2K) clear of
+// any whole number, far more than a double's rounding, so truncation gives the exact quotient.
+FAST_AVX512 inline __m256i WholeWeeks(const Constants& k, __m256i lost) {
+    const __m512d middle =
+        _mm512_add_pd(_mm512_maskz_cvtepi32_pd(kAllOfEight, lost), _mm512_set1_pd(0.5));
+    return _mm512_maskz_cvttpd_epi32(kAllOfEight, _mm512_mul_pd(middle, k.perWeekInverse));
+}
+
+// The week of each lane's challenge in progress and its number in that week, both from 1, from
+// the challenges lost before it.
+FAST_AVX512 inline void WeekOfChallenge(const Constants& k, __m512i lost, __m512i& week,
+                                        __m512i& numberInWeek) {
+    const __m256i low = WholeWeeks(k, _mm512_maskz_extracti64x4_epi64(kAllOfEight, lost, 0));
+    const __m256i high = WholeWeeks(k, _mm512_maskz_extracti64x4_epi64(kAllOfEight, lost, 1));
+    const __m512i weeksBefore = _mm512_maskz_inserti64x4(
+        kAllOfEight, _mm512_maskz_inserti64x4(kAllOfEight, k.zero, low, 0), high, 1);
+    week = _mm512_add_epi32(weeksBefore, k.one);
+    numberInWeek = _mm512_add_epi32(
+        _mm512_sub_epi32(lost, _mm512_mullo_epi32(weeksBefore, k.challengesPerWeek)), k.one);
+}
+
+FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, const Registers& r,
+                                       uint32_t step) {
+    const __m512i matchWins = _mm512_sub_epi32(k.countAtStart, r.winsNeeded);
+    const __m512i matchLosses = _mm512_sub_epi32(k.countAtStart, r.lossesLeft);
+    StoreRandom(s.random, r.random);
+    _mm512_store_si512(s.worldsLeft, r.worldsLeft);
+    _mm512_store_si512(s.matchWins, matchWins);
+    _mm512_store_si512(s.matchLosses, matchLosses);
+    _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(GamesWon(r), matchWins));
+    _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(GamesLost(r, step), matchLosses));
+    const __m512i challengesLost = ChallengesLost(k, r);
+    __m512i week;
+    __m512i numberInWeek;
+    WeekOfChallenge(k, challengesLost, week, numberInWeek);
+    _mm512_store_si512(s.challengesLost, challengesLost);
+    _mm512_store_si512(s.week, week);
+    _mm512_store_si512(s.numberInWeek, numberInWeek);
 }
 
 // Plays one game in every lane; sets the lanes whose challenge was won and those that gave up.
-// The count-down stays in vector registers, as in the set kernel: it is the chain from game to
-// game.
+// The count-down is the chain from game to game, so it is reset through vector registers: a mask
+// register between the comparison and the reset makes every game wait for the comparison.
 FAST_AVX512 inline void PlayGame(const Constants& k, Registers& r, __mmask16& wonChallenge,
                                  __mmask16& gaveUp) {
     const __mmask16 won = DrawWins(k.draw, r.random);
-    const __mmask16 lostGame = _knot_mask16(won);
     SubtractWhere(r.winsNeeded, won, k.one);
-    SubtractWhere(r.lossesLeft, lostGame, k.one);
-    AddWhere(r.gamesWon, won, k.one);
-    AddWhere(r.gamesLost, lostGame, k.one);
+    SubtractWhere(r.lossesLeft, _knot_mask16(won), k.one);
+    AddWhere(r.wins, won, k.one);
     wonChallenge = _mm512_cmplt_epi32_mask(r.winsNeeded, k.zero);
     const __mmask16 lost = _mm512_cmplt_epi32_mask(r.lossesLeft, k.zero);
     const __m512i endedLanes =
         _mm512_maskz_srai_epi32(kAllLanes, _mm512_or_si512(r.winsNeeded, r.lossesLeft), 31);
-    r.winsNeeded = Select(endedLanes, k.countAtStart, r.winsNeeded);
-    r.lossesLeft = Select(endedLanes, k.countAtStart, r.lossesLeft);
+    ReplaceWhere(r.winsNeeded, endedLanes, k.countAtStart);
+    ReplaceWhere(r.lossesLeft, endedLanes, k.countAtStart);
     AddWhere(r.challengesLost, lost, k.one);
-    AddWhere(r.numberInWeek, lost, k.one);
-    const __mmask16 nextWeek =
-        _mm512_mask_cmpgt_epi32_mask(lost, r.numberInWeek, k.challengesPerWeek);
-    r.numberInWeek = _mm512_mask_mov_epi32(r.numberInWeek, nextWeek, k.one);
-    AddWhere(r.week, nextWeek, k.one);
-    gaveUp = _mm512_mask_cmpgt_epi32_mask(nextWeek, r.week, k.weeks);
+    gaveUp = _mm512_mask_cmpeq_epi32_mask(lost, r.challengesLost, r.giveUpAt);
 }
 
 // Logs the finished worlds of the lanes still within their quota and starts the next world in
 // every lane whose world ended.
 FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16 won,
-                                     __mmask16 ended, WorldLaneOutput& out) {
+                                     __mmask16 ended, uint32_t step, WorldLaneOutput& out) {
     const __mmask16 kept = _mm512_mask_cmpgt_epi32_mask(ended, r.worldsLeft, k.zero);
+    const __m512i challengesLost = ChallengesLost(k, r);
+    __m512i week;
+    __m512i numberInWeek;
+    WeekOfChallenge(k, challengesLost, week, numberInWeek);
     const int32_t at = out.count;
     AppendRow(out.lane, at, kept, k.laneIndex);
     AppendRow(out.value[0], at, kept,
-              _mm512_mask_add_epi32(r.challengesLost, won, r.challengesLost, k.one));
-    AppendRow(out.value[1], at, kept, r.gamesWon);
-    AppendRow(out.value[2], at, kept, r.gamesLost);
+              _mm512_mask_add_epi32(challengesLost, won, challengesLost, k.one));
+    AppendRow(out.value[1], at, kept, GamesWon(r));
+    AppendRow(out.value[2], at, kept, GamesLost(r, step));
     AppendRow(out.value[3], at, kept, _mm512_maskz_mov_epi32(won, k.one));
-    AppendRow(out.value[4], at, kept, _mm512_maskz_mov_epi32(won, r.week));
-    AppendRow(out.value[5], at, kept, r.challengesLost);
-    AppendRow(out.value[6], at, kept, _mm512_maskz_mov_epi32(won, r.numberInWeek));
+    AppendRow(out.value[4], at, kept, _mm512_maskz_mov_epi32(won, week));
+    AppendRow(out.value[5], at, kept, challengesLost);
+    AppendRow(out.value[6], at, kept, _mm512_maskz_mov_epi32(won, numberInWeek));
     out.count = at + __builtin_popcount(kept);
-    r.worldsLeft = _mm512_mask_sub_epi32(r.worldsLeft, kept, r.worldsLeft, k.one);
-    r.gamesWon = _mm512_mask_mov_epi32(r.gamesWon, ended, k.zero);
-    r.gamesLost = _mm512_mask_mov_epi32(r.gamesLost, ended, k.zero);
-    r.challengesLost = _mm512_mask_mov_epi32(r.challengesLost, ended, k.zero);
-    r.numberInWeek = _mm512_mask_mov_epi32(r.numberInWeek, ended, k.one);
-    r.week = _mm512_mask_mov_epi32(r.week, ended, k.one);
+    SubtractWhere(r.worldsLeft, kept, k.one);
+    MoveWhere(r.worldStart, ended, _mm512_set1_epi32(static_cast<int>(step)));
+    MoveWhere(r.winsBefore, ended, r.wins);
+    MoveWhere(r.giveUpAt, ended, _mm512_add_epi32(r.challengesLost, k.challengesToGiveUp));
 }
 
 } // namespace
@@ -116,7 +163,7 @@ FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16
 FAST_AVX512 uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLaneState& state,
                                           WorldLaneOutput& output, uint32_t maxSteps) {
     const Constants k = MakeConstants(rules);
-    Registers r = LoadRegisters(state, k.countAtStart);
+    Registers r = LoadRegisters(k, state);
     output.count = 0;
     uint32_t step = 0;
     while (step < maxSteps) {
@@ -126,13 +173,13 @@ FAST_AVX512 uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLane
         PlayGame(k, r, won, gaveUp);
         const __mmask16 ended = _kor_mask16(won, gaveUp);
         if (__builtin_expect(ended != 0, 0)) {
-            FinishWorlds(k, r, won, ended, output);
+            FinishWorlds(k, r, won, ended, step, output);
             if (_mm512_cmpgt_epi32_mask(r.worldsLeft, k.zero) == 0) {
                 break;
             }
         }
     }
-    StoreRegisters(state, r, k.countAtStart);
+    StoreRegisters(k, state, r, step);
     return step;
 }
 

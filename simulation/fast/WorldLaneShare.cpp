@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace fast {
 
@@ -66,13 +67,14 @@ WorldRecord ToWorldRecord(const WorldLaneOutput& output, int entry) {
     return world;
 }
 
+// The records are made before the job lock is taken, so the lock is held only for the sums.
 void MergeOutput(const ChallengeParams& params, const WorldLaneOutput& output,
-                 ChallengerResults& shared) {
-    UnderJobLock(params, [&] {
-        for (int entry = 0; entry < output.count; ++entry) {
-            shared.AddWorld(ToWorldRecord(output, entry), params.challengesPerWeek);
-        }
-    });
+                 std::vector<WorldRecord>& records, ChallengerResults& shared) {
+    records.resize(static_cast<size_t>(output.count));
+    for (int entry = 0; entry < output.count; ++entry) {
+        records[static_cast<size_t>(entry)] = ToWorldRecord(output, entry);
+    }
+    UnderJobLock(params, [&] { shared.AddWorlds(records, params.challengesPerWeek); });
 }
 
 int PlayKernelLanes(const ChallengeParams& params, uint32_t startState, int share,
@@ -86,6 +88,7 @@ int PlayKernelLanes(const ChallengeParams& params, uint32_t startState, int shar
     }
     auto state = std::make_unique<WorldLaneState>();
     auto output = std::make_unique<WorldLaneOutput>();
+    std::vector<WorldRecord> records;
     ResetWorldLanes(*state, starts.data(), quotas);
     const uint32_t steps = std::min(kGateStepsPerLane, MaxWorldStepsForOutput(rules));
     if (WorldLanesFinished(*state)) {
@@ -99,7 +102,7 @@ int PlayKernelLanes(const ChallengeParams& params, uint32_t startState, int shar
     }
     while (!WorldLanesFinished(*state)) {
         kernel(rules, *state, *output, steps);
-        MergeOutput(params, *output, shared);
+        MergeOutput(params, *output, records, shared);
         worldsFinished += output->count;
         if (PassGateIfAny(params, worldsFinished) == 0) {
             return 0;

@@ -11,6 +11,7 @@
 #include "simulation/fast/LaneLayout.h"
 #include "simulation/fast/WorldLaneShare.h"
 #include "simulation/fast/WorldLanes.h"
+#include "support/SameChallengerResults.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,9 +30,12 @@ struct WorldCase {
 };
 
 // Long and short stories, one challenge a week, worlds that end with their first game, and
-// shares that leave lanes idle or give them different quotas.
+// shares that leave lanes idle or give them different quotas. With 49 a week, 49 x (1/49) in
+// doubles falls short of 1, so worlds won at the start of a later week show whether the week
+// is worked out exactly.
 const WorldCase kCases[] = {
-    {10, 7, 52, 200}, {1, 3, 5, 5000}, {3, 1, 1, 1003}, {500, 2, 3, 20}, {2, 5, 100, 15},
+    {10, 7, 52, 200}, {1, 3, 5, 5000}, {3, 1, 1, 1003},
+    {500, 2, 3, 20},  {2, 5, 100, 15}, {10, 49, 3, 2000},
 };
 const int kRates[] = {0, 1, 3300, 5000, 9999, 10000};
 const uint32_t kSeeds[] = {3, 0xBADC0DEu};
@@ -109,19 +113,6 @@ void ExpectSameWorlds(const LaneWorlds& expected, const LaneWorlds& actual) {
     }
 }
 
-void ExpectSameResults(const ChallengerResults& expected, const ChallengerResults& actual) {
-    EXPECT_EQ(actual.WorldsMerged(), expected.WorldsMerged());
-    EXPECT_EQ(actual.WorldsWon(), expected.WorldsWon());
-    EXPECT_EQ(actual.ChallengesMade(), expected.ChallengesMade());
-    EXPECT_EQ(actual.ChallengesLost(), expected.ChallengesLost());
-    EXPECT_EQ(actual.GamesWon(), expected.GamesWon());
-    EXPECT_EQ(actual.GamesLost(), expected.GamesLost());
-    EXPECT_EQ(actual.MinWinningChallenge(), expected.MinWinningChallenge());
-    EXPECT_EQ(actual.MaxWinningChallenge(), expected.MaxWinningChallenge());
-    EXPECT_EQ(actual.AverageWinningChallenge(), expected.AverageWinningChallenge());
-    EXPECT_EQ(actual.WinsByWeek(), expected.WinsByWeek());
-}
-
 class FastWorldTest : public testing::TestWithParam<EngineKind> {
 protected:
     void SetUp() override {
@@ -158,7 +149,7 @@ TEST_P(FastWorldTest, ShareMergesWhatTheReferenceLanesMerge) {
     EXPECT_EQ(reference.WorldsMerged(), 3001u);
     ChallengerResults results;
     ASSERT_EQ(fast::PlayWorldShareOnLanes(params, 2024, 3001, results, GetParam()), 1);
-    ExpectSameResults(reference, results);
+    ExpectSameChallengerResults(reference, results);
 }
 
 TEST_P(FastWorldTest, AStopLeavesWholeWorldsOnly) {
@@ -217,7 +208,7 @@ TEST(FastWorldShareTest, WorkerPlaysItsShareFromTheThreadsGeneratorState) {
     ChallengerResults expected;
     const ChallengeParams params = MakeParams(3300, {10, 7, 52, 0});
     fast::PlayWorldShareOnLanes(params, 8080, 500, expected, EngineKind::Reference);
-    ExpectSameResults(expected, results);
+    ExpectSameChallengerResults(expected, results);
 }
 
 } // namespace
