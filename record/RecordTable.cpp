@@ -35,12 +35,6 @@ private:
     std::vector<signed char> verdicts;
 };
 
-int Compile(CRegexList& list, const std::u16string& pattern) {
-    CCharArrayW patterns;
-    patterns.Add(pattern.c_str());
-    return list.Compile(patterns) < 0 ? kRecordPatternError : 0;
-}
-
 void SortOpponents(std::vector<OpponentLine>& lines) {
     std::sort(lines.begin(), lines.end(), [](const OpponentLine& a, const OpponentLine& b) {
         return a.matches != b.matches ? a.matches > b.matches : a.opponent < b.opponent;
@@ -104,8 +98,8 @@ int BuildRecordTable(const IndexedReplays& replays, const RecordFilter& filter,
                      CModalMessage* messages, RecordTable& table) {
     CRegexList me(messages);
     CRegexList opponent(messages);
-    if (Compile(me, filter.me) != 0 ||
-        (!filter.opponent.empty() && Compile(opponent, filter.opponent) != 0)) {
+    if (CompileRecordPattern(me, filter.me) != 0 ||
+        (!filter.opponent.empty() && CompileRecordPattern(opponent, filter.opponent) != 0)) {
         return kRecordPatternError;
     }
     table = RecordTable();
@@ -125,4 +119,10 @@ int ComputeRecordTable(CSqliteDatabase& database, const std::u16string& folder, 
         return ClassifyIndexStatus(status);
     }
     return BuildRecordTable(replays, filter, messages, table);
+}
+
+int CompileRecordPattern(CRegexList& list, const std::u16string& pattern) {
+    CCharArrayW patterns;
+    patterns.Add(pattern.c_str());
+    return list.Compile(patterns) < 0 ? kRecordPatternError : 0;
 }

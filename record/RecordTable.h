@@ -29,6 +29,10 @@ struct RecordTable {
 
 inline constexpr int kRecordPatternError = -3;
 
+class CRegexList;
+// Compiles one whole-name pattern of the filter into list: 0 or kRecordPatternError.
+int CompileRecordPattern(CRegexList& list, const std::u16string& pattern);
+
 // 0; kRecordPatternError when a pattern does not compile (messages has shown why).
 int BuildRecordTable(const IndexedReplays& replays, const RecordFilter& filter,
                      CModalMessage* messages, RecordTable& table);

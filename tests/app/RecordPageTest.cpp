@@ -240,9 +240,9 @@ private slots:
             {"2026-03-01 03:04:05", "1-3", "replays/sub/a4.prd"},
         };
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(matches.topLevelItem(i)->text(0), expected[i].played);
-            QCOMPARE(matches.topLevelItem(i)->text(1), expected[i].score);
-            QCOMPARE(matches.topLevelItem(i)->text(2), HomeFile(expected[i].path));
+            QCOMPARE(matches.topLevelItem(i)->text(kPlayedColumn), expected[i].played);
+            QCOMPARE(matches.topLevelItem(i)->text(kScoreColumn), expected[i].score);
+            QCOMPARE(matches.topLevelItem(i)->text(kPathColumn), HomeFile(expected[i].path));
         }
 
         QChart* chart = Page().GetChart().chart();
@@ -274,6 +274,40 @@ private slots:
             matches.viewport()->mapTo(window.get(), matches.visualItemRect(second).center());
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(HomeFile("replays/sub/a2.prd"))});
+    }
+
+    void totalLineShowsEveryOpponentsMatches() {
+        RunOverTree();
+        ClickRow(QStringLiteral("合計"));
+        QTreeWidget& matches = Page().GetMatches();
+        QVERIFY(!matches.isColumnHidden(kOpponentColumn));
+        const QStringList opponents = {"ALICE", "ALICE", "BOB",   "BOB",
+                                       "ALICE", "ALICE", "CAROL", "FRANK"};
+        const QStringList scores = {"3-2", "2-3", "3-0", "3-2", "3-0", "1-3", "2-3", "10-12"};
+        QCOMPARE(matches.topLevelItemCount(), opponents.size());
+        for (int i = 0; i < opponents.size(); ++i) {
+            QCOMPARE(matches.topLevelItem(i)->text(kOpponentColumn), opponents[i]);
+            QCOMPARE(matches.topLevelItem(i)->text(kScoreColumn), scores[i]);
+        }
+        // January 5-5, February 9-2, March 13-18.
+        QChart* chart = Page().GetChart().chart();
+        QCOMPARE(chart->title(), QStringLiteral("全対戦相手との月ごとのゲーム勝率"));
+        QLineSeries* rate = nullptr;
+        for (QAbstractSeries* series : chart->series()) {
+            if (series->name() == QString::fromUtf16(kMonthRateSeries))
+                rate = qobject_cast<QLineSeries*>(series);
+        }
+        QVERIFY(rate);
+        const QList<QPointF> points = rate->points();
+        QCOMPARE(points.size(), 3);
+        QCOMPARE(points[0].y(), 50.0);
+        QCOMPARE(points[1].y(), 100.0 * 9 / 11);
+        QCOMPARE(points[2].y(), 100.0 * 13 / 31);
+        SaveScreenshot(*window, QStringLiteral("record-tab-total"));
+
+        ClickRow(QStringLiteral("BOB"));
+        QVERIFY(matches.isColumnHidden(kOpponentColumn));
+        QCOMPARE(matches.topLevelItemCount(), 2);
     }
 
     void aReplayNamedInAnotherEncodingOpensByItsBytes() {
@@ -323,7 +357,7 @@ private slots:
         TypeInto(1505, QStringLiteral("2026-03-01"));
         KeyIntoFocus(*window, Qt::Key_Return);
         QCOMPARE(Page().GetMatches().topLevelItemCount(), 1);
-        QCOMPARE(Page().GetMatches().topLevelItem(0)->text(1), QStringLiteral("1-3"));
+        QCOMPARE(Page().GetMatches().topLevelItem(0)->text(kScoreColumn), QStringLiteral("1-3"));
 
         TypeInto(1507, QStringLiteral("6"));
         KeyIntoFocus(*window, Qt::Key_Return);

@@ -3,6 +3,7 @@
 #include "platform/Utf8.h"
 #include "record/OpponentMonths.h"
 #include "record/RecordFilter.h"
+#include "record/RecordTable.h"
 #include "record/ReplayIndex.h"
 #include "support/RecordFixture.h"
 
@@ -53,7 +54,7 @@ TEST_P(OpponentMatchesTest, ListsTheMatchesTheTableCountsWithTheirPaths) {
     test.change(filter);
     std::vector<OpponentMatch> matches;
     ASSERT_EQ(LoadOpponentMatches(index.Database(), Utf8ToUtf16(fixture.TreePath("")),
-                                  test.recursive, filter, test.opponent, nullptr, matches),
+                                  test.recursive, filter, &test.opponent, nullptr, matches),
               0);
 
     ASSERT_EQ(matches.size(), test.matches.size());
@@ -62,6 +63,7 @@ TEST_P(OpponentMatchesTest, ListsTheMatchesTheTableCountsWithTheirPaths) {
         EXPECT_EQ(matches[i].played, test.matches[i].played);
         EXPECT_EQ(matches[i].myGames, test.matches[i].myGames);
         EXPECT_EQ(matches[i].theirGames, test.matches[i].theirGames);
+        EXPECT_EQ(matches[i].opponent, test.opponent);
         EXPECT_EQ(Utf16ToUtf8(matches[i].path), tree + test.matches[i].path);
     }
 }
@@ -111,9 +113,55 @@ TEST(OpponentMatchesTest, PatternThatDoesNotCompileIsRefused) {
     RecordFilter filter;
     filter.me = u"ME(";
     std::vector<OpponentMatch> matches;
-    EXPECT_EQ(LoadOpponentMatches(index.Database(), u"/nowhere", true, filter, u"ALICE", nullptr,
-                                  matches),
-              kRecordPatternError);
+    const std::u16string alice = u"ALICE";
+    EXPECT_EQ(
+        LoadOpponentMatches(index.Database(), u"/nowhere", true, filter, &alice, nullptr, matches),
+        kRecordPatternError);
+    filter.me = u"ME";
+    filter.opponent = u"[";
+    EXPECT_EQ(
+        LoadOpponentMatches(index.Database(), u"/nowhere", true, filter, nullptr, nullptr, matches),
+        kRecordPatternError);
+}
+
+// Without an opponent the list is the table's total: every opponent's matches, the opponent
+// filter applied, in the order played across opponents.
+TEST(OpponentMatchesTest, EveryOpponentMakesTheTotal) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    const std::u16string tree = Utf8ToUtf16(fixture.TreePath(""));
+    for (const std::u16string& wanted : {std::u16string(), std::u16string(u"BOB|CAROL")}) {
+        RecordFilter filter = RecordFixture::MyFilter();
+        filter.opponent = wanted;
+        const std::string log = fixture.Run(filter);
+        ASSERT_TRUE(fixture.outcome.tableReady) << log;
+        const OpponentLine& total = fixture.outcome.table.total;
+
+        CReplayIndex index;
+        std::u16string note;
+        ASSERT_EQ(index.Open(fixture.IndexPath(), note), 0);
+        std::vector<OpponentMatch> matches;
+        ASSERT_EQ(
+            LoadOpponentMatches(index.Database(), tree, true, filter, nullptr, nullptr, matches),
+            0);
+        ASSERT_EQ(static_cast<int>(matches.size()), total.matches) << Utf16ToUtf8(wanted);
+        long long won = 0;
+        long long lost = 0;
+        for (size_t i = 0; i < matches.size(); ++i) {
+            won += matches[i].myGames;
+            lost += matches[i].theirGames;
+            if (i > 0) {
+                EXPECT_LE(matches[i - 1].played, matches[i].played);
+            }
+            if (!wanted.empty()) {
+                EXPECT_TRUE(matches[i].opponent == u"BOB" || matches[i].opponent == u"CAROL");
+            }
+        }
+        EXPECT_EQ(won, total.gamesWon);
+        EXPECT_EQ(lost, total.gamesLost);
+        EXPECT_EQ(matches.front().played.substr(0, 10), total.firstDay);
+        EXPECT_EQ(matches.back().played.substr(0, 10), total.lastDay);
+    }
 }
 
 OpponentMatch Match(const char* played, int mine, int theirs) {

@@ -118,7 +118,8 @@ void CDlgHR::CreateViews() {
     matches->setGeometry(Pixels(units, kRecordMatchesUnits));
     matches->setRootIsDecorated(false);
     matches->setUniformRowHeights(true);
-    matches->setHeaderLabels({QStringLiteral("日時"), QStringLiteral("スコア"),
+    matches->setHeaderLabels({QStringLiteral("日時"), QStringLiteral("相手"),
+                              QStringLiteral("スコア"),
                               QStringLiteral("パス（ダブルクリックで開く）")});
 }
 
@@ -285,14 +286,17 @@ int CDlgHR::PickedRow() const {
 void CDlgHR::ShowPicked() {
     matches->clear();
     const int row = PickedRow();
-    if (row < 0 || model->IsTotalRow(row)) {
+    if (row < 0) {
         ShowMonthChart(*chart, QString(), {});
         return;
     }
-    ShowMatchList(model->LineAt(row).opponent);
+    // The total's line lists every opponent's matches, so only then is the opponent shown.
+    const bool total = model->IsTotalRow(row);
+    matches->setColumnHidden(kOpponentColumn, !total);
+    ShowMatchList(total ? nullptr : &model->LineAt(row).opponent);
 }
 
-void CDlgHR::ShowMatchList(const std::u16string& opponent) {
+void CDlgHR::ShowMatchList(const std::u16string* opponent) {
     std::vector<OpponentMatch> list;
     const int result = WithIndex([&](CSqliteDatabase& database) {
         return LoadOpponentMatches(database, shownFolder, shownRecursive, shownFilter, opponent,
@@ -302,18 +306,22 @@ void CDlgHR::ShowMatchList(const std::u16string& opponent) {
         Log(kRecordIndexFailedMessage);
     for (const OpponentMatch& match : list) {
         auto* item = new QTreeWidgetItem(matches);
-        item->setText(0, QString::fromStdString(match.played));
-        item->setText(1, QStringLiteral("%1-%2").arg(match.myGames).arg(match.theirGames));
-        item->setText(2, Text(ShownFileName(match.path)));
-        item->setData(0, Qt::UserRole, Text(match.path));
+        item->setText(kPlayedColumn, QString::fromStdString(match.played));
+        item->setText(kOpponentColumn, Text(match.opponent));
+        item->setText(kScoreColumn,
+                      QStringLiteral("%1-%2").arg(match.myGames).arg(match.theirGames));
+        item->setText(kPathColumn, Text(ShownFileName(match.path)));
+        item->setData(kPlayedColumn, Qt::UserRole, Text(match.path));
     }
-    matches->resizeColumnToContents(0);
-    ShowMonthChart(*chart, Text(opponent) + QStringLiteral("との月ごとのゲーム勝率"),
-                   GroupByMonth(list));
+    matches->resizeColumnToContents(kPlayedColumn);
+    matches->resizeColumnToContents(kOpponentColumn);
+    const QString title = opponent ? Text(*opponent) + QStringLiteral("との月ごとのゲーム勝率")
+                                   : QStringLiteral("全対戦相手との月ごとのゲーム勝率");
+    ShowMonthChart(*chart, title, GroupByMonth(list));
 }
 
 void CDlgHR::OpenMatch(QTreeWidgetItem* item) {
-    const QString path = item->data(0, Qt::UserRole).toString();
+    const QString path = item->data(kPlayedColumn, Qt::UserRole).toString();
     if (!OpenWithDesktop(path))
         Log(ShownFileName(path.toStdU16String()) + kOpenFailed);
 }

@@ -25,6 +25,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class CSqliteDatabase;
 
+// The columns of the match list; the opponent shows only for the total's line.
+enum MatchListColumn { kPlayedColumn, kOpponentColumn, kScoreColumn, kPathColumn };
+
 class CDlgHR : public QWidget {
     Q_OBJECT
 
@@ -68,7 +71,8 @@ private:
     void ShowStatus();
     int PickedRow() const;
     void ShowPicked();
-    void ShowMatchList(const std::u16string& opponent);
+    // Every opponent's matches when opponent is null.
+    void ShowMatchList(const std::u16string* opponent);
     void OpenMatch(QTreeWidgetItem* item);
     void HandOverEstimate();
 
