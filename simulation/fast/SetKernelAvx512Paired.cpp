@@ -170,6 +170,113 @@ FAST_AVX512 inline void FinishSets(const Constants& k, Registers& r, __mmask16 s
     r.longestMatchStreaks = _mm512_maskz_mov_epi32(go, r.longestMatchStreaks);
 }
 
+// Where no match can end in fewer than two games, the games go in pairs and the match results are
+// counted once per pair: a lane ends at most one match in a pair, and the match's counts at its
+// end are kept until then.
+FAST_AVX512 inline bool MatchesLastTwoGames(const SetLaneRules& rules) {
+    return rules.winTarget >= 2 && rules.lossTarget >= 2;
+}
+
+// One game of a pair: counts it, and keeps the counts of every match it ended in `matchAtEnd`.
+FAST_AVX512BW inline __mmask16 PlayGameOfPair(const Constants& k, Registers& r, __mmask32& side,
+                                              __m512i& matchAtEnd) {
+    side = GameSides(k, DrawWins(k.draw, r.random));
+    AddHalvesWhere(r.match, side, k.oneInEachHalf);
+    AddHalvesWhere(r.games, side, k.oneInEachHalf);
+    AddHalvesWhereElseClear(r.gameStreaks, side, k.oneInEachHalf);
+    KeepLongest(r.longestGameStreaks, r.gameStreaks);
+    const __mmask16 ended = _mm512_test_epi32_mask(r.match, k.topOfEachHalf);
+    MoveWhere(matchAtEnd, ended, r.match);
+    MoveWhere(r.match, ended, k.matchAtStart);
+    return ended;
+}
+
+// Counts the matches ended in a pair of games from their counts at their end; zero in the lanes
+// that ended none.
+FAST_AVX512BW inline void CountMatches(const Constants& k, Registers& r, __m512i matchAtEnd,
+                                       __mmask16 ended) {
+    const __m512i turned = _mm512_maskz_rol_epi32(kAllLanes, matchAtEnd, 16);
+    const __mmask32 matchSide = _mm512_test_epi16_mask(turned, k.topOfEachHalf);
+    const __mmask32 swept = _mm512_mask_cmpeq_epi16_mask(matchSide, matchAtEnd, k.matchAtStart);
+    AddHalvesWhere(r.sweeps, swept, k.oneInEachHalf);
+    AddHalvesWhere(r.matches, matchSide, k.oneInEachHalf);
+    MoveWhere(r.matchStreaks, ended,
+              _mm512_maskz_add_epi16(matchSide, r.matchStreaks, k.oneInEachHalf));
+    KeepLongest(r.longestMatchStreaks, r.matchStreaks);
+}
+
+// A lane whose set ended with the first game of a pair has played the second game into it: that
+// game is the first of the lane's next set. The finished set is logged without it, and the next
+// set starts with it.
+struct SecondGame {
+    __mmask16 lanes;
+    __m512i counted;
+};
+
+FAST_AVX512BW inline SecondGame TakeOutSecondGame(const Constants& k, Registers& r,
+                                                  __mmask16 lanes, __mmask32 side,
+                                                  __m512i longestBefore) {
+    const __m512i counted = _mm512_maskz_mov_epi16(side, k.oneInEachHalf);
+    r.games = _mm512_mask_sub_epi32(r.games, lanes, r.games, counted);
+    r.longestGameStreaks = _mm512_mask_mov_epi32(r.longestGameStreaks, lanes, longestBefore);
+    return {lanes, counted};
+}
+
+FAST_AVX512 inline void PutBackSecondGame(Registers& r, const SecondGame& game) {
+    r.games = _mm512_mask_mov_epi32(r.games, game.lanes, game.counted);
+    r.gameStreaks = _mm512_mask_mov_epi32(r.gameStreaks, game.lanes, game.counted);
+    r.longestGameStreaks = _mm512_mask_mov_epi32(r.longestGameStreaks, game.lanes, game.counted);
+}
+
+FAST_AVX512 inline bool AnySetsLeft(const Constants& k, const SetLaneState& s) {
+    return _mm512_cmpgt_epi32_mask(Load(s.setsLeft), k.zero) != 0;
+}
+
+FAST_AVX512BW inline uint32_t PlayPairs(const Constants& k, Registers& r, SetLaneState& state,
+                                        SetLaneOutput& output, uint32_t pairs) {
+    uint32_t pair = 0;
+    while (pair < pairs) {
+        ++pair;
+        __mmask32 firstSide;
+        __mmask32 secondSide;
+        __m512i matchAtEnd = k.zero;
+        const __mmask16 endedFirst = PlayGameOfPair(k, r, firstSide, matchAtEnd);
+        const __m512i longestAfterFirst = r.longestGameStreaks;
+        const __mmask16 endedSecond = PlayGameOfPair(k, r, secondSide, matchAtEnd);
+        const __mmask16 ended = _kor_mask16(endedFirst, endedSecond);
+        CountMatches(k, r, matchAtEnd, ended);
+        const __mmask16 setEnded = SetsEnded(k, r, ended);
+        if (__builtin_expect(setEnded != 0, 0)) {
+            const SecondGame second = TakeOutSecondGame(
+                k, r, _kand_mask16(setEnded, endedFirst), secondSide, longestAfterFirst);
+            FinishSets(k, r, setEnded, state.setsLeft, output);
+            PutBackSecondGame(r, second);
+            if (!AnySetsLeft(k, state)) {
+                break;
+            }
+        }
+    }
+    return 2 * pair;
+}
+
+// Plays single games from `step` on; returns the step it stopped at.
+FAST_AVX512BW inline uint32_t PlayGames(const Constants& k, Registers& r, SetLaneState& state,
+                                        SetLaneOutput& output, uint32_t step, uint32_t maxSteps) {
+    while (step < maxSteps) {
+        ++step;
+        __mmask16 matchEnded;
+        PlayGame(k, r, matchEnded);
+        const __mmask16 setEnded = SetsEnded(k, r, matchEnded);
+        if (__builtin_expect(setEnded != 0, 0)) {
+            FinishSets(k, r, setEnded, state.setsLeft, output);
+            if (!AnySetsLeft(k, state)) {
+                break;
+            }
+        }
+    }
+    return step;
+}
+
 } // namespace
 
 FAST_AVX512BW uint32_t PlaySetLanesAvx512Paired(const SetLaneRules& rules, SetLaneState& state,
@@ -178,17 +285,11 @@ FAST_AVX512BW uint32_t PlaySetLanesAvx512Paired(const SetLaneRules& rules, SetLa
     Registers r = LoadRegisters(k, state);
     output.count = 0;
     uint32_t step = 0;
-    while (step < maxSteps) {
-        ++step;
-        __mmask16 matchEnded;
-        PlayGame(k, r, matchEnded);
-        const __mmask16 setEnded = SetsEnded(k, r, matchEnded);
-        if (__builtin_expect(setEnded != 0, 0)) {
-            FinishSets(k, r, setEnded, state.setsLeft, output);
-            if (_mm512_cmpgt_epi32_mask(Load(state.setsLeft), k.zero) == 0) {
-                break;
-            }
-        }
+    if (MatchesLastTwoGames(rules)) {
+        step = PlayPairs(k, r, state, output, maxSteps / 2);
+    }
+    if (AnySetsLeft(k, state)) {
+        step = PlayGames(k, r, state, output, step, maxSteps);
     }
     StoreRegisters(k, state, r);
     return step;
