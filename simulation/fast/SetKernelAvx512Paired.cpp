@@ -213,9 +213,8 @@ struct SecondGame {
     __m512i counted;
 };
 
-FAST_AVX512BW inline SecondGame TakeOutSecondGame(const Constants& k, Registers& r,
-                                                  __mmask16 lanes, __mmask32 side,
-                                                  __m512i longestBefore) {
+FAST_AVX512BW inline SecondGame TakeOutSecondGame(const Constants& k, Registers& r, __mmask16 lanes,
+                                                  __mmask32 side, __m512i longestBefore) {
     const __m512i counted = _mm512_maskz_mov_epi16(side, k.oneInEachHalf);
     r.games = _mm512_mask_sub_epi32(r.games, lanes, r.games, counted);
     r.longestGameStreaks = _mm512_mask_mov_epi32(r.longestGameStreaks, lanes, longestBefore);
@@ -247,8 +246,8 @@ FAST_AVX512BW inline uint32_t PlayPairs(const Constants& k, Registers& r, SetLan
         CountMatches(k, r, matchAtEnd, ended);
         const __mmask16 setEnded = SetsEnded(k, r, ended);
         if (__builtin_expect(setEnded != 0, 0)) {
-            const SecondGame second = TakeOutSecondGame(
-                k, r, _kand_mask16(setEnded, endedFirst), secondSide, longestAfterFirst);
+            const SecondGame second = TakeOutSecondGame(k, r, _kand_mask16(setEnded, endedFirst),
+                                                        secondSide, longestAfterFirst);
             FinishSets(k, r, setEnded, state.setsLeft, output);
             PutBackSecondGame(r, second);
             if (!AnySetsLeft(k, state)) {
