@@ -170,25 +170,38 @@ FAST_AVX512 inline void FinishSets(const Constants& k, Registers& r, __mmask16 s
     r.longestMatchStreaks = _mm512_maskz_mov_epi32(go, r.longestMatchStreaks);
 }
 
-// Where no match can end in fewer than two games, the games go in pairs and the match results are
-// counted once per pair: a lane ends at most one match in a pair, and the match's counts at its
-// end are kept until then.
+// Where no match can end in fewer than two games, the games go in pairs: a lane ends at most one
+// match in a pair, so match ends are looked for, and match results counted, once per pair.
 FAST_AVX512 inline bool MatchesLastTwoGames(const SetLaneRules& rules) {
     return rules.winTarget >= 2 && rules.lossTarget >= 2;
 }
 
-// One game of a pair: counts it, and keeps the counts of every match it ended in `matchAtEnd`.
-FAST_AVX512BW inline __mmask16 PlayGameOfPair(const Constants& k, Registers& r, __mmask32& side,
-                                              __m512i& matchAtEnd) {
-    side = GameSides(k, DrawWins(k.draw, r.random));
+// One game of a pair: counts it everywhere but at the end of a match. Returns its side.
+FAST_AVX512BW inline __mmask32 PlayGameOfPair(const Constants& k, Registers& r) {
+    const __mmask32 side = GameSides(k, DrawWins(k.draw, r.random));
     AddHalvesWhere(r.match, side, k.oneInEachHalf);
     AddHalvesWhere(r.games, side, k.oneInEachHalf);
     AddHalvesWhereElseClear(r.gameStreaks, side, k.oneInEachHalf);
     KeepLongest(r.longestGameStreaks, r.gameStreaks);
-    const __mmask16 ended = _mm512_test_epi32_mask(r.match, k.topOfEachHalf);
-    MoveWhere(matchAtEnd, ended, r.match);
-    MoveWhere(r.match, ended, k.matchAtStart);
-    return ended;
+    return side;
+}
+
+struct PairEnds {
+    __mmask16 first, second;
+    __m512i matchAtEnd; // the counts of the match ended in the pair, zero where none ended
+};
+
+// Ends the matches of a pair of games. A match that ended with the first game has the second
+// game counted into it (`second`, one on its side): that game starts the next match.
+FAST_AVX512BW inline PairEnds EndMatches(const Constants& k, Registers& r, __m512i second) {
+    const __m512i afterFirst = _mm512_sub_epi32(r.match, second);
+    const __mmask16 first = _mm512_test_epi32_mask(afterFirst, k.topOfEachHalf);
+    const __mmask16 later = _kandn_mask16(first, _mm512_test_epi32_mask(r.match, k.topOfEachHalf));
+    const __m512i matchAtEnd =
+        _mm512_mask_mov_epi32(_mm512_maskz_mov_epi32(later, r.match), first, afterFirst);
+    MoveWhere(r.match, later, k.matchAtStart);
+    r.match = _mm512_mask_add_epi32(r.match, first, k.matchAtStart, second);
+    return {first, later, matchAtEnd};
 }
 
 // Counts the matches ended in a pair of games from their counts at their end; zero in the lanes
@@ -213,12 +226,11 @@ struct SecondGame {
     __m512i counted;
 };
 
-FAST_AVX512BW inline SecondGame TakeOutSecondGame(const Constants& k, Registers& r, __mmask16 lanes,
-                                                  __mmask32 side, __m512i longestBefore) {
-    const __m512i counted = _mm512_maskz_mov_epi16(side, k.oneInEachHalf);
-    r.games = _mm512_mask_sub_epi32(r.games, lanes, r.games, counted);
+FAST_AVX512 inline SecondGame TakeOutSecondGame(Registers& r, __mmask16 lanes, __m512i second,
+                                                __m512i longestBefore) {
+    r.games = _mm512_mask_sub_epi32(r.games, lanes, r.games, second);
     r.longestGameStreaks = _mm512_mask_mov_epi32(r.longestGameStreaks, lanes, longestBefore);
-    return {lanes, counted};
+    return {lanes, second};
 }
 
 FAST_AVX512 inline void PutBackSecondGame(Registers& r, const SecondGame& game) {
@@ -236,20 +248,18 @@ FAST_AVX512BW inline uint32_t PlayPairs(const Constants& k, Registers& r, SetLan
     uint32_t pair = 0;
     while (pair < pairs) {
         ++pair;
-        __mmask32 firstSide;
-        __mmask32 secondSide;
-        __m512i matchAtEnd = k.zero;
-        const __mmask16 endedFirst = PlayGameOfPair(k, r, firstSide, matchAtEnd);
+        PlayGameOfPair(k, r);
         const __m512i longestAfterFirst = r.longestGameStreaks;
-        const __mmask16 endedSecond = PlayGameOfPair(k, r, secondSide, matchAtEnd);
-        const __mmask16 ended = _kor_mask16(endedFirst, endedSecond);
-        CountMatches(k, r, matchAtEnd, ended);
+        const __m512i second = _mm512_maskz_mov_epi16(PlayGameOfPair(k, r), k.oneInEachHalf);
+        const PairEnds ends = EndMatches(k, r, second);
+        const __mmask16 ended = _kor_mask16(ends.first, ends.second);
+        CountMatches(k, r, ends.matchAtEnd, ended);
         const __mmask16 setEnded = SetsEnded(k, r, ended);
         if (__builtin_expect(setEnded != 0, 0)) {
-            const SecondGame second = TakeOutSecondGame(k, r, _kand_mask16(setEnded, endedFirst),
-                                                        secondSide, longestAfterFirst);
+            const SecondGame game =
+                TakeOutSecondGame(r, _kand_mask16(setEnded, ends.first), second, longestAfterFirst);
             FinishSets(k, r, setEnded, state.setsLeft, output);
-            PutBackSecondGame(r, second);
+            PutBackSecondGame(r, game);
             if (!AnySetsLeft(k, state)) {
                 break;
             }
