@@ -1,0 +1,185 @@
+// The AVX-512 world kernel for challenges of two games or more: games go in pairs, and a lane
+// ends at most one challenge in a pair, so challenge ends are acted on once per pair.
+#include "simulation/fast/WorldConstantsAvx512.h"
+#include "simulation/fast/WorldKernelsAvx512.h"
+
+namespace fast {
+
+namespace {
+
+using namespace avx512;
+using Constants = WorldConstants;
+
+// Games won and lost are counted across challenges and worlds; a challenge ends when either count
+// reaches its target, and the next challenge's targets are N past the counts at its end. The end
+// of a world only moves where the next world starts.
+struct Registers {
+    __m512i random, wins, losses, winTarget, lossTarget, challengesLost;
+    // Where the world in progress began, and where it gives up.
+    __m512i winsBefore, lossesBefore, giveUpAt;
+    __m512i worldsLeft;
+};
+
+FAST_AVX512 inline Registers LoadRegisters(const Constants& k, const WorldLaneState& s) {
+    const __m512i gamesWon = Load(s.gamesWon);
+    const __m512i gamesLost = Load(s.gamesLost);
+    return {LoadRandom(s.random),
+            _mm512_add_epi32(gamesWon, Load(s.matchWins)),
+            _mm512_add_epi32(gamesLost, Load(s.matchLosses)),
+            _mm512_add_epi32(gamesWon, k.firstTo),
+            _mm512_add_epi32(gamesLost, k.firstTo),
+            Load(s.challengesLost),
+            k.zero,
+            k.zero,
+            k.challengesToGiveUp,
+            Load(s.worldsLeft)};
+}
+
+FAST_AVX512 inline __m512i ChallengesLost(const Constants& k, const Registers& r) {
+    return _mm512_sub_epi32(r.challengesLost, _mm512_sub_epi32(r.giveUpAt, k.challengesToGiveUp));
+}
+
+FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, const Registers& r) {
+    const __m512i challengeWinsFrom = _mm512_sub_epi32(r.winTarget, k.firstTo);
+    const __m512i challengeLossesFrom = _mm512_sub_epi32(r.lossTarget, k.firstTo);
+    StoreRandom(s.random, r.random);
+    _mm512_store_si512(s.worldsLeft, r.worldsLeft);
+    _mm512_store_si512(s.matchWins, _mm512_sub_epi32(r.wins, challengeWinsFrom));
+    _mm512_store_si512(s.matchLosses, _mm512_sub_epi32(r.losses, challengeLossesFrom));
+    _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(challengeWinsFrom, r.winsBefore));
+    _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(challengeLossesFrom, r.lossesBefore));
+    const __m512i challengesLost = ChallengesLost(k, r);
+    __m512i week;
+    __m512i numberInWeek;
+    WeekOfChallenge(k, challengesLost, week, numberInWeek);
+    _mm512_store_si512(s.challengesLost, challengesLost);
+    _mm512_store_si512(s.week, week);
+    _mm512_store_si512(s.numberInWeek, numberInWeek);
+}
+
+// One game, counted in every lane; the lanes that won it.
+FAST_AVX512 inline __mmask16 PlayCountedGame(const Constants& k, Registers& r) {
+    const __mmask16 won = DrawWins(k.draw, r.random);
+    AddWhere(r.wins, won, k.one);
+    AddWhere(r.losses, _knot_mask16(won), k.one);
+    return won;
+}
+
+// The counts after the first game of a pair.
+struct FirstGame {
+    __m512i wins, losses;
+};
+
+// The challenges won and lost in a pair: a count at or past its target. Where both counts are, the
+// second game went to the side that had not reached its target and started the next challenge.
+struct ChallengeEnds {
+    __mmask16 won, lost;
+};
+
+FAST_AVX512 inline ChallengeEnds EndsOfPair(const Registers& r, __mmask16 wonSecond) {
+    const __mmask16 winsReached = _mm512_cmpge_epi32_mask(r.wins, r.winTarget);
+    const __mmask16 lossesReached = _mm512_cmpge_epi32_mask(r.losses, r.lossTarget);
+    const __mmask16 both = _kand_mask16(winsReached, lossesReached);
+    return {_kandn_mask16(_kand_mask16(both, wonSecond), winsReached),
+            _kandn_mask16(_kandn_mask16(wonSecond, both), lossesReached)};
+}
+
+// The side that ended a challenge has its target N further on; the other side's target is N past
+// its count at the end, which is its count after the first game: a challenge that ended with the
+// second game did not change that count in it.
+FAST_AVX512 inline void StartChallenges(const Constants& k, Registers& r, const ChallengeEnds& ends,
+                                        const FirstGame& first) {
+    r.winTarget = _mm512_mask_add_epi32(r.winTarget, ends.won, r.winTarget, k.firstTo);
+    r.winTarget = _mm512_mask_add_epi32(r.winTarget, ends.lost, first.wins, k.firstTo);
+    r.lossTarget = _mm512_mask_add_epi32(r.lossTarget, ends.lost, r.lossTarget, k.firstTo);
+    r.lossTarget = _mm512_mask_add_epi32(r.lossTarget, ends.won, first.losses, k.firstTo);
+}
+
+// Logs the finished worlds of the lanes still within their quota and starts the next world in
+// every lane whose world ended; a world that ended with the first game of a pair ends at the
+// counts after that game, and the second game is the next world's first.
+FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16 won,
+                                     __mmask16 ended, __mmask16 endedWithFirst,
+                                     const FirstGame& first, WorldLaneOutput& out) {
+    const __mmask16 kept = _mm512_mask_cmpgt_epi32_mask(ended, r.worldsLeft, k.zero);
+    const __m512i challengesLost = ChallengesLost(k, r);
+    const __m512i winsAtEnd = _mm512_mask_mov_epi32(r.wins, endedWithFirst, first.wins);
+    const __m512i lossesAtEnd = _mm512_mask_mov_epi32(r.losses, endedWithFirst, first.losses);
+    __m512i week;
+    __m512i numberInWeek;
+    WeekOfChallenge(k, challengesLost, week, numberInWeek);
+    const int32_t at = out.count;
+    AppendRow(out.lane, at, kept, k.laneIndex);
+    AppendRow(out.value[0], at, kept,
+              _mm512_mask_add_epi32(challengesLost, won, challengesLost, k.one));
+    AppendRow(out.value[1], at, kept, _mm512_sub_epi32(winsAtEnd, r.winsBefore));
+    AppendRow(out.value[2], at, kept, _mm512_sub_epi32(lossesAtEnd, r.lossesBefore));
+    AppendRow(out.value[3], at, kept, _mm512_maskz_mov_epi32(won, k.one));
+    AppendRow(out.value[4], at, kept, _mm512_maskz_mov_epi32(won, week));
+    AppendRow(out.value[5], at, kept, challengesLost);
+    AppendRow(out.value[6], at, kept, _mm512_maskz_mov_epi32(won, numberInWeek));
+    out.count = at + __builtin_popcount(kept);
+    SubtractWhere(r.worldsLeft, kept, k.one);
+    MoveWhere(r.winsBefore, ended, winsAtEnd);
+    MoveWhere(r.lossesBefore, ended, lossesAtEnd);
+    MoveWhere(r.giveUpAt, ended, _mm512_add_epi32(r.challengesLost, k.challengesToGiveUp));
+}
+
+// Acts on the challenges and worlds that ended in a pair; false once every lane has played its
+// quota.
+[[gnu::always_inline]] FAST_AVX512 inline bool EndPair(const Constants& k, Registers& r,
+                                                       const FirstGame& first, __mmask16 wonSecond,
+                                                       WorldLaneOutput& output) {
+    const ChallengeEnds ends = EndsOfPair(r, wonSecond);
+    // Known before the pair's games, so that the branch below waits only for the comparisons.
+    const __mmask16 lastChance =
+        _mm512_cmpeq_epi32_mask(_mm512_add_epi32(r.challengesLost, k.one), r.giveUpAt);
+    AddWhere(r.challengesLost, ends.lost, k.one);
+    const __mmask16 ended = _kor_mask16(ends.won, _kand_mask16(ends.lost, lastChance));
+    const __m512i winTargetBefore = r.winTarget;
+    const __m512i lossTargetBefore = r.lossTarget;
+    StartChallenges(k, r, ends, first);
+    if (__builtin_expect(ended == 0, 1)) {
+        return true;
+    }
+    const __mmask16 endedFirst =
+        _kor_mask16(_mm512_mask_cmpge_epi32_mask(ended, first.wins, winTargetBefore),
+                    _mm512_mask_cmpge_epi32_mask(ended, first.losses, lossTargetBefore));
+    FinishWorlds(k, r, ends.won, ended, endedFirst, first, output);
+    return _mm512_cmpgt_epi32_mask(r.worldsLeft, k.zero) != 0;
+}
+
+// Plays up to `games` games, two at a time; an odd last game is a pair whose first game changed
+// nothing.
+FAST_AVX512 inline uint32_t PlayPairs(const Constants& k, Registers& r, WorldLaneOutput& output,
+                                      uint32_t games) {
+    uint32_t played = 0;
+    while (played + 2 <= games) {
+        played += 2;
+        PlayCountedGame(k, r);
+        const FirstGame first{r.wins, r.losses};
+        if (!EndPair(k, r, first, PlayCountedGame(k, r), output)) {
+            return played;
+        }
+    }
+    if (played < games) {
+        ++played;
+        const FirstGame first{r.wins, r.losses};
+        EndPair(k, r, first, PlayCountedGame(k, r), output);
+    }
+    return played;
+}
+
+} // namespace
+
+FAST_AVX512 uint32_t PlayWorldLanesAvx512Paired(const WorldLaneRules& rules, WorldLaneState& state,
+                                                WorldLaneOutput& output, uint32_t maxSteps) {
+    const Constants k = MakeWorldConstants(rules);
+    output.count = 0;
+    Registers r = LoadRegisters(k, state);
+    const uint32_t played = PlayPairs(k, r, output, maxSteps);
+    StoreRegisters(k, state, r);
+    return played;
+}
+
+} // namespace fast
