@@ -1,5 +1,6 @@
-// The AVX-512 world kernel for challenges of two games or more: games go in pairs, and a lane
-// ends at most one challenge in a pair, so challenge ends are acted on once per pair.
+// The AVX-512 world kernel for challenges of four games or more: games go in pairs, and a lane
+// ends at most one challenge in a pair, so challenge ends are acted on once per pair; the next
+// pair ends no challenge in a lane whose world ended, so the world is finished after it.
 #include "simulation/fast/WorldConstantsAvx512.h"
 #include "simulation/fast/WorldKernelsAvx512.h"
 
@@ -96,15 +97,16 @@ FAST_AVX512 inline void StartChallenges(const Constants& k, Registers& r, const 
 }
 
 // Logs the finished worlds of the lanes still within their quota and starts the next world in
-// every lane whose world ended; a world that ended with the first game of a pair ends at the
-// counts after that game, and the second game is the next world's first.
-FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16 won,
-                                     __mmask16 ended, __mmask16 endedWithFirst,
-                                     const FirstGame& first, WorldLaneOutput& out) {
+// every lane whose world ended, one pair after the pair it ended in. No challenge ended in that
+// lane since, so the world ended at the counts where the challenge in progress began, and it was
+// won unless its challenges lost reached the limit. False once every lane has played its quota.
+[[gnu::always_inline]] FAST_AVX512 inline bool FinishWorlds(const Constants& k, Registers& r,
+                                                            __mmask16 ended, WorldLaneOutput& out) {
     const __mmask16 kept = _mm512_mask_cmpgt_epi32_mask(ended, r.worldsLeft, k.zero);
+    const __mmask16 won = _mm512_mask_cmpneq_epi32_mask(ended, r.challengesLost, r.giveUpAt);
     const __m512i challengesLost = ChallengesLost(k, r);
-    const __m512i winsAtEnd = _mm512_mask_mov_epi32(r.wins, endedWithFirst, first.wins);
-    const __m512i lossesAtEnd = _mm512_mask_mov_epi32(r.losses, endedWithFirst, first.losses);
+    const __m512i winsAtEnd = _mm512_sub_epi32(r.winTarget, k.firstTo);
+    const __m512i lossesAtEnd = _mm512_sub_epi32(r.lossTarget, k.firstTo);
     __m512i week;
     __m512i numberInWeek;
     WeekOfChallenge(k, challengesLost, week, numberInWeek);
@@ -123,49 +125,49 @@ FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16
     MoveWhere(r.winsBefore, ended, winsAtEnd);
     MoveWhere(r.lossesBefore, ended, lossesAtEnd);
     MoveWhere(r.giveUpAt, ended, _mm512_add_epi32(r.challengesLost, k.challengesToGiveUp));
-}
-
-// Acts on the challenges and worlds that ended in a pair; false once every lane has played its
-// quota.
-[[gnu::always_inline]] FAST_AVX512 inline bool EndPair(const Constants& k, Registers& r,
-                                                       const FirstGame& first, __mmask16 wonSecond,
-                                                       WorldLaneOutput& output) {
-    const ChallengeEnds ends = EndsOfPair(r, wonSecond);
-    // Known before the pair's games, so that the branch below waits only for the comparisons.
-    const __mmask16 lastChance =
-        _mm512_cmpeq_epi32_mask(_mm512_add_epi32(r.challengesLost, k.one), r.giveUpAt);
-    AddWhere(r.challengesLost, ends.lost, k.one);
-    const __mmask16 ended = _kor_mask16(ends.won, _kand_mask16(ends.lost, lastChance));
-    const __m512i winTargetBefore = r.winTarget;
-    const __m512i lossTargetBefore = r.lossTarget;
-    StartChallenges(k, r, ends, first);
-    if (__builtin_expect(ended == 0, 1)) {
-        return true;
-    }
-    const __mmask16 endedFirst =
-        _kor_mask16(_mm512_mask_cmpge_epi32_mask(ended, first.wins, winTargetBefore),
-                    _mm512_mask_cmpge_epi32_mask(ended, first.losses, lossTargetBefore));
-    FinishWorlds(k, r, ends.won, ended, endedFirst, first, output);
     return _mm512_cmpgt_epi32_mask(r.worldsLeft, k.zero) != 0;
 }
 
+// Acts on the challenges that ended in a pair; the lanes whose world ended.
+FAST_AVX512 inline __mmask16 EndPair(const Constants& k, Registers& r, const FirstGame& first,
+                                     __mmask16 wonSecond) {
+    const ChallengeEnds ends = EndsOfPair(r, wonSecond);
+    const __mmask16 lastChance =
+        _mm512_cmpeq_epi32_mask(_mm512_add_epi32(r.challengesLost, k.one), r.giveUpAt);
+    AddWhere(r.challengesLost, ends.lost, k.one);
+    StartChallenges(k, r, ends, first);
+    return _kor_mask16(ends.won, _kand_mask16(ends.lost, lastChance));
+}
+
 // Plays up to `games` games, two at a time; an odd last game is a pair whose first game changed
-// nothing.
+// nothing. The worlds that ended in a pair are finished after the next pair: the branch then
+// waits for nothing, and is cheap when it goes the way not foreseen.
 FAST_AVX512 inline uint32_t PlayPairs(const Constants& k, Registers& r, WorldLaneOutput& output,
                                       uint32_t games) {
     uint32_t played = 0;
-    while (played + 2 <= games) {
+    __mmask16 ended = 0;
+    bool anyLeft = true;
+    while (anyLeft && played + 2 <= games) {
         played += 2;
         PlayCountedGame(k, r);
         const FirstGame first{r.wins, r.losses};
-        if (!EndPair(k, r, first, PlayCountedGame(k, r), output)) {
-            return played;
+        const __mmask16 endedNow = EndPair(k, r, first, PlayCountedGame(k, r));
+        if (__builtin_expect(ended != 0, 0)) {
+            anyLeft = FinishWorlds(k, r, ended, output);
         }
+        ended = endedNow;
     }
-    if (played < games) {
+    if (anyLeft && played < games) {
         ++played;
         const FirstGame first{r.wins, r.losses};
-        EndPair(k, r, first, PlayCountedGame(k, r), output);
+        const __mmask16 endedNow = EndPair(k, r, first, PlayCountedGame(k, r));
+        if (ended != 0) {
+            FinishWorlds(k, r, ended, output);
+        }
+        ended = endedNow;
+    }
+    if (ended != 0) {
+        FinishWorlds(k, r, ended, output);
     }
     return played;
 }
