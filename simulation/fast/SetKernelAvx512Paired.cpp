@@ -1,6 +1,7 @@
 // The AVX-512 kernel for short sets: the win side and the loss side of each counter share one
 // 32-bit lane, one in each 16-bit half, so one masked operation counts a game on whichever side
-// it fell, and one maximum serves both longest streaks.
+// it fell, and one maximum serves both longest streaks. Where no match is shorter than two games,
+// the games also go in pairs, and the ends of matches are acted on once per pair.
 #include "simulation/fast/Avx512Lanes.h"
 #include "simulation/fast/SetKernelsAvx512.h"
 
@@ -186,14 +187,14 @@ FAST_AVX512BW inline __mmask32 PlayGameOfPair(const Constants& k, Registers& r) 
     return side;
 }
 
-struct PairEnds {
+struct GamePairEnds {
     __mmask16 first, second;
     __m512i matchAtEnd; // the counts of the match ended in the pair, zero where none ended
 };
 
 // Ends the matches of a pair of games. A match that ended with the first game has the second
 // game counted into it (`second`, one on its side): that game starts the next match.
-FAST_AVX512BW inline PairEnds EndMatches(const Constants& k, Registers& r, __m512i second) {
+FAST_AVX512BW inline GamePairEnds EndMatches(const Constants& k, Registers& r, __m512i second) {
     const __m512i afterFirst = _mm512_sub_epi32(r.match, second);
     const __mmask16 first = _mm512_test_epi32_mask(afterFirst, k.topOfEachHalf);
     const __mmask16 later = _kandn_mask16(first, _mm512_test_epi32_mask(r.match, k.topOfEachHalf));
@@ -243,15 +244,15 @@ FAST_AVX512 inline bool AnySetsLeft(const Constants& k, const SetLaneState& s) {
     return _mm512_cmpgt_epi32_mask(Load(s.setsLeft), k.zero) != 0;
 }
 
-FAST_AVX512BW inline uint32_t PlayPairs(const Constants& k, Registers& r, SetLaneState& state,
-                                        SetLaneOutput& output, uint32_t pairs) {
+FAST_AVX512BW inline uint32_t PlayGamePairs(const Constants& k, Registers& r, SetLaneState& state,
+                                            SetLaneOutput& output, uint32_t pairs) {
     uint32_t pair = 0;
     while (pair < pairs) {
         ++pair;
         PlayGameOfPair(k, r);
         const __m512i longestAfterFirst = r.longestGameStreaks;
         const __m512i second = _mm512_maskz_mov_epi16(PlayGameOfPair(k, r), k.oneInEachHalf);
-        const PairEnds ends = EndMatches(k, r, second);
+        const GamePairEnds ends = EndMatches(k, r, second);
         const __mmask16 ended = _kor_mask16(ends.first, ends.second);
         CountMatches(k, r, ends.matchAtEnd, ended);
         const __mmask16 setEnded = SetsEnded(k, r, ended);
@@ -295,7 +296,7 @@ FAST_AVX512BW uint32_t PlaySetLanesAvx512Paired(const SetLaneRules& rules, SetLa
     output.count = 0;
     uint32_t step = 0;
     if (MatchesLastTwoGames(rules)) {
-        step = PlayPairs(k, r, state, output, maxSteps / 2);
+        step = PlayGamePairs(k, r, state, output, maxSteps / 2);
     }
     if (AnySetsLeft(k, state)) {
         step = PlayGames(k, r, state, output, step, maxSteps);

@@ -146,8 +146,8 @@ FAST_AVX512 uint32_t PlayWorldLanesAvx512Single(const WorldLaneRules& rules, Wor
 
 uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLaneState& state,
                               WorldLaneOutput& output, uint32_t maxSteps) {
-    if (rules.firstTo >= kPairedFirstTo) {
-        return PlayWorldLanesAvx512Paired(rules, state, output, maxSteps);
+    if (rules.firstTo >= kGamePairsFirstTo) {
+        return PlayWorldLanesAvx512GamePairs(rules, state, output, maxSteps);
     }
     return PlayWorldLanesAvx512Single(rules, state, output, maxSteps);
 }

@@ -142,8 +142,8 @@ FAST_AVX512 inline __mmask16 EndPair(const Constants& k, Registers& r, const Fir
 // Plays up to `games` games, two at a time; an odd last game is a pair whose first game changed
 // nothing. The worlds that ended in a pair are finished after the next pair: the branch then
 // waits for nothing, and is cheap when it goes the way not foreseen.
-FAST_AVX512 inline uint32_t PlayPairs(const Constants& k, Registers& r, WorldLaneOutput& output,
-                                      uint32_t games) {
+FAST_AVX512 inline uint32_t PlayGamePairs(const Constants& k, Registers& r, WorldLaneOutput& output,
+                                          uint32_t games) {
     uint32_t played = 0;
     __mmask16 ended = 0;
     bool anyLeft = true;
@@ -174,12 +174,13 @@ FAST_AVX512 inline uint32_t PlayPairs(const Constants& k, Registers& r, WorldLan
 
 } // namespace
 
-FAST_AVX512 uint32_t PlayWorldLanesAvx512Paired(const WorldLaneRules& rules, WorldLaneState& state,
-                                                WorldLaneOutput& output, uint32_t maxSteps) {
+FAST_AVX512 uint32_t PlayWorldLanesAvx512GamePairs(const WorldLaneRules& rules,
+                                                   WorldLaneState& state, WorldLaneOutput& output,
+                                                   uint32_t maxSteps) {
     const Constants k = MakeWorldConstants(rules);
     output.count = 0;
     Registers r = LoadRegisters(k, state);
-    const uint32_t played = PlayPairs(k, r, output, maxSteps);
+    const uint32_t played = PlayGamePairs(k, r, output, maxSteps);
     StoreRegisters(k, state, r);
     return played;
 }
