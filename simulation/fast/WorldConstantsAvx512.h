@@ -1,5 +1,6 @@
 #pragma once
-// What the AVX-512 world kernels share: their constants and the week of a challenge.
+// What the AVX-512 world kernels share: their constants, the week of a challenge, and how a
+// finished world is logged.
 #include "simulation/fast/Avx512Lanes.h"
 #include "simulation/fast/WorldLanes.h"
 
@@ -45,6 +46,38 @@ FAST_AVX512 inline void WeekOfChallenge(const WorldConstants& k, __m512i lost, _
     week = _mm512_add_epi32(weeksBefore, k.one);
     numberInWeek = _mm512_add_epi32(
         _mm512_sub_epi32(lost, _mm512_mullo_epi32(weeksBefore, k.challengesPerWeek)), k.one);
+}
+
+// Stores the challenges lost in the world in progress, and the week and number of the challenge
+// they lead to.
+FAST_AVX512 inline void StoreChallengesLost(const WorldConstants& k, WorldLaneState& s,
+                                            __m512i challengesLost) {
+    __m512i week;
+    __m512i numberInWeek;
+    WeekOfChallenge(k, challengesLost, week, numberInWeek);
+    _mm512_store_si512(s.challengesLost, challengesLost);
+    _mm512_store_si512(s.week, week);
+    _mm512_store_si512(s.numberInWeek, numberInWeek);
+}
+
+// Appends the worlds of the lanes in `kept` to the log: `won` are the lanes that won their world.
+FAST_AVX512 inline void AppendWorlds(const WorldConstants& k, WorldLaneOutput& out, __mmask16 kept,
+                                     __mmask16 won, __m512i challengesLost, __m512i gamesWon,
+                                     __m512i gamesLost) {
+    __m512i week;
+    __m512i numberInWeek;
+    WeekOfChallenge(k, challengesLost, week, numberInWeek);
+    const int32_t at = out.count;
+    AppendRow(out.lane, at, kept, k.laneIndex);
+    AppendRow(out.value[0], at, kept,
+              _mm512_mask_add_epi32(challengesLost, won, challengesLost, k.one));
+    AppendRow(out.value[1], at, kept, gamesWon);
+    AppendRow(out.value[2], at, kept, gamesLost);
+    AppendRow(out.value[3], at, kept, _mm512_maskz_mov_epi32(won, k.one));
+    AppendRow(out.value[4], at, kept, _mm512_maskz_mov_epi32(won, week));
+    AppendRow(out.value[5], at, kept, challengesLost);
+    AppendRow(out.value[6], at, kept, _mm512_maskz_mov_epi32(won, numberInWeek));
+    out.count = at + __builtin_popcount(kept);
 }
 
 } // namespace fast::avx512

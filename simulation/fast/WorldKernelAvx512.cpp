@@ -65,13 +65,7 @@ FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, co
     _mm512_store_si512(s.matchLosses, matchLosses);
     _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(GamesWon(r), matchWins));
     _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(GamesLost(r, step), matchLosses));
-    const __m512i challengesLost = ChallengesLost(k, r);
-    __m512i week;
-    __m512i numberInWeek;
-    WeekOfChallenge(k, challengesLost, week, numberInWeek);
-    _mm512_store_si512(s.challengesLost, challengesLost);
-    _mm512_store_si512(s.week, week);
-    _mm512_store_si512(s.numberInWeek, numberInWeek);
+    StoreChallengesLost(k, s, ChallengesLost(k, r));
 }
 
 // Plays one game in every lane; sets the lanes whose challenge was won and those that gave up.
@@ -99,20 +93,7 @@ FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16
                                      __mmask16 ended, uint32_t step, WorldLaneOutput& out) {
     const __mmask16 kept = _mm512_mask_cmpgt_epi32_mask(ended, r.worldsLeft, k.zero);
     const __m512i challengesLost = ChallengesLost(k, r);
-    __m512i week;
-    __m512i numberInWeek;
-    WeekOfChallenge(k, challengesLost, week, numberInWeek);
-    const int32_t at = out.count;
-    AppendRow(out.lane, at, kept, k.laneIndex);
-    AppendRow(out.value[0], at, kept,
-              _mm512_mask_add_epi32(challengesLost, won, challengesLost, k.one));
-    AppendRow(out.value[1], at, kept, GamesWon(r));
-    AppendRow(out.value[2], at, kept, GamesLost(r, step));
-    AppendRow(out.value[3], at, kept, _mm512_maskz_mov_epi32(won, k.one));
-    AppendRow(out.value[4], at, kept, _mm512_maskz_mov_epi32(won, week));
-    AppendRow(out.value[5], at, kept, challengesLost);
-    AppendRow(out.value[6], at, kept, _mm512_maskz_mov_epi32(won, numberInWeek));
-    out.count = at + __builtin_popcount(kept);
+    AppendWorlds(k, out, kept, won, challengesLost, GamesWon(r), GamesLost(r, step));
     SubtractWhere(r.worldsLeft, kept, k.one);
     MoveWhere(r.worldStart, ended, _mm512_set1_epi32(static_cast<int>(step)));
     MoveWhere(r.winsBefore, ended, r.wins);

@@ -49,13 +49,7 @@ FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, co
     _mm512_store_si512(s.matchLosses, _mm512_sub_epi32(r.losses, challengeLossesFrom));
     _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(challengeWinsFrom, r.winsBefore));
     _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(challengeLossesFrom, r.lossesBefore));
-    const __m512i challengesLost = ChallengesLost(k, r);
-    __m512i week;
-    __m512i numberInWeek;
-    WeekOfChallenge(k, challengesLost, week, numberInWeek);
-    _mm512_store_si512(s.challengesLost, challengesLost);
-    _mm512_store_si512(s.week, week);
-    _mm512_store_si512(s.numberInWeek, numberInWeek);
+    StoreChallengesLost(k, s, ChallengesLost(k, r));
 }
 
 // One game, counted in every lane; the lanes that won it.
@@ -107,20 +101,8 @@ FAST_AVX512 inline void StartChallenges(const Constants& k, Registers& r, const 
     const __m512i challengesLost = ChallengesLost(k, r);
     const __m512i winsAtEnd = _mm512_sub_epi32(r.winTarget, k.firstTo);
     const __m512i lossesAtEnd = _mm512_sub_epi32(r.lossTarget, k.firstTo);
-    __m512i week;
-    __m512i numberInWeek;
-    WeekOfChallenge(k, challengesLost, week, numberInWeek);
-    const int32_t at = out.count;
-    AppendRow(out.lane, at, kept, k.laneIndex);
-    AppendRow(out.value[0], at, kept,
-              _mm512_mask_add_epi32(challengesLost, won, challengesLost, k.one));
-    AppendRow(out.value[1], at, kept, _mm512_sub_epi32(winsAtEnd, r.winsBefore));
-    AppendRow(out.value[2], at, kept, _mm512_sub_epi32(lossesAtEnd, r.lossesBefore));
-    AppendRow(out.value[3], at, kept, _mm512_maskz_mov_epi32(won, k.one));
-    AppendRow(out.value[4], at, kept, _mm512_maskz_mov_epi32(won, week));
-    AppendRow(out.value[5], at, kept, challengesLost);
-    AppendRow(out.value[6], at, kept, _mm512_maskz_mov_epi32(won, numberInWeek));
-    out.count = at + __builtin_popcount(kept);
+    AppendWorlds(k, out, kept, won, challengesLost, _mm512_sub_epi32(winsAtEnd, r.winsBefore),
+                 _mm512_sub_epi32(lossesAtEnd, r.lossesBefore));
     SubtractWhere(r.worldsLeft, kept, k.one);
     MoveWhere(r.winsBefore, ended, winsAtEnd);
     MoveWhere(r.lossesBefore, ended, lossesAtEnd);
