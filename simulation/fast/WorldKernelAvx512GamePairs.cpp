@@ -11,22 +11,29 @@ namespace {
 using namespace avx512;
 using Constants = WorldConstants;
 
-// Games won and lost are counted across challenges and worlds; a challenge ends when either count
-// reaches its target, and the next challenge's targets are N past the counts at its end. The end
-// of a world only moves where the next world starts.
+// Games won and games played are counted across challenges and worlds, games lost being the
+// difference; a challenge ends when the games won or lost reach their target, and the next
+// challenge's targets are N past the counts at its end. The end of a world only moves where the
+// next world starts.
 struct Registers {
-    __m512i random, wins, losses, winTarget, lossTarget, challengesLost;
+    __m512i random, wins, games, winTarget, lossTarget, challengesLost;
     // Where the world in progress began, and where it gives up.
     __m512i winsBefore, lossesBefore, giveUpAt;
     __m512i worldsLeft;
 };
 
+FAST_AVX512 inline __m512i Losses(const Registers& r) {
+    return _mm512_sub_epi32(r.games, r.wins);
+}
+
 FAST_AVX512 inline Registers LoadRegisters(const Constants& k, const WorldLaneState& s) {
     const __m512i gamesWon = Load(s.gamesWon);
     const __m512i gamesLost = Load(s.gamesLost);
+    const __m512i wins = _mm512_add_epi32(gamesWon, Load(s.matchWins));
+    const __m512i losses = _mm512_add_epi32(gamesLost, Load(s.matchLosses));
     return {LoadRandom(s.random),
-            _mm512_add_epi32(gamesWon, Load(s.matchWins)),
-            _mm512_add_epi32(gamesLost, Load(s.matchLosses)),
+            wins,
+            _mm512_add_epi32(wins, losses),
             _mm512_add_epi32(gamesWon, k.firstTo),
             _mm512_add_epi32(gamesLost, k.firstTo),
             Load(s.challengesLost),
@@ -46,7 +53,7 @@ FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, co
     StoreRandom(s.random, r.random);
     _mm512_store_si512(s.worldsLeft, r.worldsLeft);
     _mm512_store_si512(s.matchWins, _mm512_sub_epi32(r.wins, challengeWinsFrom));
-    _mm512_store_si512(s.matchLosses, _mm512_sub_epi32(r.losses, challengeLossesFrom));
+    _mm512_store_si512(s.matchLosses, _mm512_sub_epi32(Losses(r), challengeLossesFrom));
     _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(challengeWinsFrom, r.winsBefore));
     _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(challengeLossesFrom, r.lossesBefore));
     StoreChallengesLost(k, s, ChallengesLost(k, r));
@@ -56,14 +63,8 @@ FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, co
 FAST_AVX512 inline __mmask16 PlayCountedGame(const Constants& k, Registers& r) {
     const __mmask16 won = DrawWins(k.draw, r.random);
     AddWhere(r.wins, won, k.one);
-    AddWhere(r.losses, _knot_mask16(won), k.one);
     return won;
 }
-
-// The counts after the first game of a pair.
-struct FirstGame {
-    __m512i wins, losses;
-};
 
 // The challenges won and lost in a pair: a count at or past its target. Where both counts are, the
 // second game went to the side that had not reached its target and started the next challenge.
@@ -73,7 +74,7 @@ struct ChallengeEnds {
 
 FAST_AVX512 inline ChallengeEnds EndsOfPair(const Registers& r, __mmask16 wonSecond) {
     const __mmask16 winsReached = _mm512_cmpge_epi32_mask(r.wins, r.winTarget);
-    const __mmask16 lossesReached = _mm512_cmpge_epi32_mask(r.losses, r.lossTarget);
+    const __mmask16 lossesReached = _mm512_cmpge_epi32_mask(Losses(r), r.lossTarget);
     const __mmask16 both = _kand_mask16(winsReached, lossesReached);
     return {_kandn_mask16(_kand_mask16(both, wonSecond), winsReached),
             _kandn_mask16(_kandn_mask16(wonSecond, both), lossesReached)};
@@ -81,13 +82,16 @@ FAST_AVX512 inline ChallengeEnds EndsOfPair(const Registers& r, __mmask16 wonSec
 
 // The side that ended a challenge has its target N further on; the other side's target is N past
 // its count at the end, which is its count after the first game: a challenge that ended with the
-// second game did not change that count in it.
+// second game did not change that count in it. Games lost after the first game are the games of
+// the pair's end minus one minus the wins after the first game.
 FAST_AVX512 inline void StartChallenges(const Constants& k, Registers& r, const ChallengeEnds& ends,
-                                        const FirstGame& first) {
+                                        __m512i winsAfterFirst) {
+    const __m512i lossesAfterFirstAndOne = _mm512_sub_epi32(r.games, winsAfterFirst);
     r.winTarget = _mm512_mask_add_epi32(r.winTarget, ends.won, r.winTarget, k.firstTo);
-    r.winTarget = _mm512_mask_add_epi32(r.winTarget, ends.lost, first.wins, k.firstTo);
+    r.winTarget = _mm512_mask_add_epi32(r.winTarget, ends.lost, winsAfterFirst, k.firstTo);
     r.lossTarget = _mm512_mask_add_epi32(r.lossTarget, ends.lost, r.lossTarget, k.firstTo);
-    r.lossTarget = _mm512_mask_add_epi32(r.lossTarget, ends.won, first.losses, k.firstTo);
+    r.lossTarget =
+        _mm512_mask_add_epi32(r.lossTarget, ends.won, lossesAfterFirstAndOne, k.countAtStart);
 }
 
 // Logs the finished worlds of the lanes still within their quota and starts the next world in
@@ -111,13 +115,13 @@ FAST_AVX512 inline void StartChallenges(const Constants& k, Registers& r, const 
 }
 
 // Acts on the challenges that ended in a pair; the lanes whose world ended.
-FAST_AVX512 inline __mmask16 EndPair(const Constants& k, Registers& r, const FirstGame& first,
+FAST_AVX512 inline __mmask16 EndPair(const Constants& k, Registers& r, __m512i winsAfterFirst,
                                      __mmask16 wonSecond) {
     const ChallengeEnds ends = EndsOfPair(r, wonSecond);
     const __mmask16 lastChance =
         _mm512_cmpeq_epi32_mask(_mm512_add_epi32(r.challengesLost, k.one), r.giveUpAt);
     AddWhere(r.challengesLost, ends.lost, k.one);
-    StartChallenges(k, r, ends, first);
+    StartChallenges(k, r, ends, winsAfterFirst);
     return _kor_mask16(ends.won, _kand_mask16(ends.lost, lastChance));
 }
 
@@ -126,14 +130,17 @@ FAST_AVX512 inline __mmask16 EndPair(const Constants& k, Registers& r, const Fir
 // waits for nothing, and is cheap when it goes the way not foreseen.
 FAST_AVX512 inline uint32_t PlayGamePairs(const Constants& k, Registers& r, WorldLaneOutput& output,
                                           uint32_t games) {
+    const __m512i two = _mm512_add_epi32(k.one, k.one);
     uint32_t played = 0;
     __mmask16 ended = 0;
     bool anyLeft = true;
     while (anyLeft && played + 2 <= games) {
         played += 2;
         PlayCountedGame(k, r);
-        const FirstGame first{r.wins, r.losses};
-        const __mmask16 endedNow = EndPair(k, r, first, PlayCountedGame(k, r));
+        const __m512i winsAfterFirst = r.wins;
+        const __mmask16 wonSecond = PlayCountedGame(k, r);
+        r.games = _mm512_add_epi32(r.games, two);
+        const __mmask16 endedNow = EndPair(k, r, winsAfterFirst, wonSecond);
         if (__builtin_expect(ended != 0, 0)) {
             anyLeft = FinishWorlds(k, r, ended, output);
         }
@@ -141,8 +148,10 @@ FAST_AVX512 inline uint32_t PlayGamePairs(const Constants& k, Registers& r, Worl
     }
     if (anyLeft && played < games) {
         ++played;
-        const FirstGame first{r.wins, r.losses};
-        const __mmask16 endedNow = EndPair(k, r, first, PlayCountedGame(k, r));
+        const __m512i winsBefore = r.wins;
+        const __mmask16 won = PlayCountedGame(k, r);
+        r.games = _mm512_add_epi32(r.games, k.one);
+        const __mmask16 endedNow = EndPair(k, r, winsBefore, won);
         if (ended != 0) {
             FinishWorlds(k, r, ended, output);
         }
