@@ -118,11 +118,10 @@ FAST_AVX512 inline void StartChallenges(const Constants& k, Registers& r, const 
 FAST_AVX512 inline __mmask16 EndPair(const Constants& k, Registers& r, __m512i winsAfterFirst,
                                      __mmask16 wonSecond) {
     const ChallengeEnds ends = EndsOfPair(r, wonSecond);
-    const __mmask16 lastChance =
-        _mm512_cmpeq_epi32_mask(_mm512_add_epi32(r.challengesLost, k.one), r.giveUpAt);
     AddWhere(r.challengesLost, ends.lost, k.one);
     StartChallenges(k, r, ends, winsAfterFirst);
-    return _kor_mask16(ends.won, _kand_mask16(ends.lost, lastChance));
+    return _kor_mask16(ends.won,
+                       _mm512_mask_cmpeq_epi32_mask(ends.lost, r.challengesLost, r.giveUpAt));
 }
 
 // Plays up to `games` games, two at a time; an odd last game is a pair whose first game changed
