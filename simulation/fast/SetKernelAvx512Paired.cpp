@@ -1,6 +1,7 @@
 // The AVX-512 kernel for short sets: the win side and the loss side of each counter share one
 // 32-bit lane, one in each 16-bit half, so one masked operation counts a game on whichever side
-// it fell, and one maximum serves both longest streaks.
+// it fell, and one maximum serves both longest streaks. Where no match is shorter than two games,
+// the games also go in pairs, and the ends of matches are acted on once per pair.
 #include "simulation/fast/Avx512Lanes.h"
 #include "simulation/fast/SetKernelsAvx512.h"
 
@@ -170,6 +171,122 @@ FAST_AVX512 inline void FinishSets(const Constants& k, Registers& r, __mmask16 s
     r.longestMatchStreaks = _mm512_maskz_mov_epi32(go, r.longestMatchStreaks);
 }
 
+// Where no match can end in fewer than two games, the games go in pairs: a lane ends at most one
+// match in a pair, so match ends are looked for, and match results counted, once per pair.
+FAST_AVX512 inline bool MatchesLastTwoGames(const SetLaneRules& rules) {
+    return rules.winTarget >= 2 && rules.lossTarget >= 2;
+}
+
+// One game of a pair: counts it everywhere but at the end of a match. Returns its side.
+FAST_AVX512BW inline __mmask32 PlayGameOfPair(const Constants& k, Registers& r) {
+    const __mmask32 side = GameSides(k, DrawWins(k.draw, r.random));
+    AddHalvesWhere(r.match, side, k.oneInEachHalf);
+    AddHalvesWhere(r.games, side, k.oneInEachHalf);
+    AddHalvesWhereElseClear(r.gameStreaks, side, k.oneInEachHalf);
+    KeepLongest(r.longestGameStreaks, r.gameStreaks);
+    return side;
+}
+
+struct GamePairEnds {
+    __mmask16 first, second;
+    __m512i matchAtEnd; // the counts of the match ended in the pair, zero where none ended
+};
+
+// Ends the matches of a pair of games. A match that ended with the first game has the second
+// game counted into it (`second`, one on its side): that game starts the next match.
+FAST_AVX512BW inline GamePairEnds EndMatches(const Constants& k, Registers& r, __m512i second) {
+    const __m512i afterFirst = _mm512_sub_epi32(r.match, second);
+    const __mmask16 first = _mm512_test_epi32_mask(afterFirst, k.topOfEachHalf);
+    const __mmask16 later = _kandn_mask16(first, _mm512_test_epi32_mask(r.match, k.topOfEachHalf));
+    const __m512i matchAtEnd =
+        _mm512_mask_mov_epi32(_mm512_maskz_mov_epi32(later, r.match), first, afterFirst);
+    MoveWhere(r.match, later, k.matchAtStart);
+    r.match = _mm512_mask_add_epi32(r.match, first, k.matchAtStart, second);
+    return {first, later, matchAtEnd};
+}
+
+// Counts the matches ended in a pair of games from their counts at their end; zero in the lanes
+// that ended none.
+FAST_AVX512BW inline void CountMatches(const Constants& k, Registers& r, __m512i matchAtEnd,
+                                       __mmask16 ended) {
+    const __m512i turned = _mm512_maskz_rol_epi32(kAllLanes, matchAtEnd, 16);
+    const __mmask32 matchSide = _mm512_test_epi16_mask(turned, k.topOfEachHalf);
+    const __mmask32 swept = _mm512_mask_cmpeq_epi16_mask(matchSide, matchAtEnd, k.matchAtStart);
+    AddHalvesWhere(r.sweeps, swept, k.oneInEachHalf);
+    AddHalvesWhere(r.matches, matchSide, k.oneInEachHalf);
+    MoveWhere(r.matchStreaks, ended,
+              _mm512_maskz_add_epi16(matchSide, r.matchStreaks, k.oneInEachHalf));
+    KeepLongest(r.longestMatchStreaks, r.matchStreaks);
+}
+
+// A lane whose set ended with the first game of a pair has played the second game into it: that
+// game is the first of the lane's next set. The finished set is logged without it, and the next
+// set starts with it.
+struct SecondGame {
+    __mmask16 lanes;
+    __m512i counted;
+};
+
+FAST_AVX512 inline SecondGame TakeOutSecondGame(Registers& r, __mmask16 lanes, __m512i second,
+                                                __m512i longestBefore) {
+    r.games = _mm512_mask_sub_epi32(r.games, lanes, r.games, second);
+    r.longestGameStreaks = _mm512_mask_mov_epi32(r.longestGameStreaks, lanes, longestBefore);
+    return {lanes, second};
+}
+
+FAST_AVX512 inline void PutBackSecondGame(Registers& r, const SecondGame& game) {
+    r.games = _mm512_mask_mov_epi32(r.games, game.lanes, game.counted);
+    r.gameStreaks = _mm512_mask_mov_epi32(r.gameStreaks, game.lanes, game.counted);
+    r.longestGameStreaks = _mm512_mask_mov_epi32(r.longestGameStreaks, game.lanes, game.counted);
+}
+
+FAST_AVX512 inline bool AnySetsLeft(const Constants& k, const SetLaneState& s) {
+    return _mm512_cmpgt_epi32_mask(Load(s.setsLeft), k.zero) != 0;
+}
+
+FAST_AVX512BW inline uint32_t PlayGamePairs(const Constants& k, Registers& r, SetLaneState& state,
+                                            SetLaneOutput& output, uint32_t pairs) {
+    uint32_t pair = 0;
+    while (pair < pairs) {
+        ++pair;
+        PlayGameOfPair(k, r);
+        const __m512i longestAfterFirst = r.longestGameStreaks;
+        const __m512i second = _mm512_maskz_mov_epi16(PlayGameOfPair(k, r), k.oneInEachHalf);
+        const GamePairEnds ends = EndMatches(k, r, second);
+        const __mmask16 ended = _kor_mask16(ends.first, ends.second);
+        CountMatches(k, r, ends.matchAtEnd, ended);
+        const __mmask16 setEnded = SetsEnded(k, r, ended);
+        if (__builtin_expect(setEnded != 0, 0)) {
+            const SecondGame game =
+                TakeOutSecondGame(r, _kand_mask16(setEnded, ends.first), second, longestAfterFirst);
+            FinishSets(k, r, setEnded, state.setsLeft, output);
+            PutBackSecondGame(r, game);
+            if (!AnySetsLeft(k, state)) {
+                break;
+            }
+        }
+    }
+    return 2 * pair;
+}
+
+// Plays single games from `step` on; returns the step it stopped at.
+FAST_AVX512BW inline uint32_t PlayGames(const Constants& k, Registers& r, SetLaneState& state,
+                                        SetLaneOutput& output, uint32_t step, uint32_t maxSteps) {
+    while (step < maxSteps) {
+        ++step;
+        __mmask16 matchEnded;
+        PlayGame(k, r, matchEnded);
+        const __mmask16 setEnded = SetsEnded(k, r, matchEnded);
+        if (__builtin_expect(setEnded != 0, 0)) {
+            FinishSets(k, r, setEnded, state.setsLeft, output);
+            if (!AnySetsLeft(k, state)) {
+                break;
+            }
+        }
+    }
+    return step;
+}
+
 } // namespace
 
 FAST_AVX512BW uint32_t PlaySetLanesAvx512Paired(const SetLaneRules& rules, SetLaneState& state,
@@ -178,17 +295,11 @@ FAST_AVX512BW uint32_t PlaySetLanesAvx512Paired(const SetLaneRules& rules, SetLa
     Registers r = LoadRegisters(k, state);
     output.count = 0;
     uint32_t step = 0;
-    while (step < maxSteps) {
-        ++step;
-        __mmask16 matchEnded;
-        PlayGame(k, r, matchEnded);
-        const __mmask16 setEnded = SetsEnded(k, r, matchEnded);
-        if (__builtin_expect(setEnded != 0, 0)) {
-            FinishSets(k, r, setEnded, state.setsLeft, output);
-            if (_mm512_cmpgt_epi32_mask(Load(state.setsLeft), k.zero) == 0) {
-                break;
-            }
-        }
+    if (MatchesLastTwoGames(rules)) {
+        step = PlayGamePairs(k, r, state, output, maxSteps / 2);
+    }
+    if (AnySetsLeft(k, state)) {
+        step = PlayGames(k, r, state, output, step, maxSteps);
     }
     StoreRegisters(k, state, r);
     return step;

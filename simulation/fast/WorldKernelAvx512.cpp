@@ -1,16 +1,15 @@
-// The AVX-512 world kernel: the 16 lanes side by side in one register per quantity, every game
-// of every lane played with masked vector operations, the end of a world included.
-#include "simulation/fast/Avx512Lanes.h"
-#include "simulation/fast/WorldLanes.h"
+// The AVX-512 world kernel for any challenge length: the 16 lanes side by side in one register per
+// quantity, every game of every lane played with masked vector operations, the end of a world
+// included; and the one place that picks the AVX-512 world kernel for a run.
+#include "simulation/fast/WorldConstantsAvx512.h"
+#include "simulation/fast/WorldKernelsAvx512.h"
 
 namespace fast {
 
 namespace {
 
 using namespace avx512;
-
-// Every element of the halves of a register that hold eight 64-bit values.
-constexpr __mmask8 kAllOfEight = 0xFF;
+using Constants = WorldConstants;
 
 // A game updates only the challenge count-down, the wins and the challenges lost. The challenge
 // in progress is counted down: the wins still needed and the losses still allowed, each minus
@@ -24,23 +23,6 @@ struct Registers {
     __m512i worldStart, winsBefore, giveUpAt;
     __m512i worldsLeft;
 };
-
-struct Constants {
-    GameDraw draw;
-    __m512i countAtStart, challengesToGiveUp, challengesPerWeek, one, zero, laneIndex;
-    __m512d perWeekInverse;
-};
-
-FAST_AVX512 inline Constants MakeConstants(const WorldLaneRules& rules) {
-    return {MakeGameDraw(rules.threshold),
-            _mm512_set1_epi32(rules.firstTo - 1),
-            _mm512_set1_epi32(rules.challengesPerWeek * rules.weeks),
-            _mm512_set1_epi32(rules.challengesPerWeek),
-            _mm512_set1_epi32(1),
-            _mm512_setzero_si512(),
-            LaneIndex(),
-            _mm512_set1_pd(1.0 / rules.challengesPerWeek)};
-}
 
 // Steps count from 0 at the start of a call, so a world begun earlier began at minus its games.
 FAST_AVX512 inline Registers LoadRegisters(const Constants& k, const WorldLaneState& s) {
@@ -73,27 +55,6 @@ FAST_AVX512 inline __m512i ChallengesLost(const Constants& k, const Registers& r
     return _mm512_sub_epi32(r.challengesLost, _mm512_sub_epi32(r.giveUpAt, k.challengesToGiveUp));
 }
 
-// Whole weeks of K challenges in `lost`, through doubles: (lost + 1/2) / K stays 1/(2K) clear of
-// any whole number, far more than a double's rounding, so truncation gives the exact quotient.
-FAST_AVX512 inline __m256i WholeWeeks(const Constants& k, __m256i lost) {
-    const __m512d middle =
-        _mm512_add_pd(_mm512_maskz_cvtepi32_pd(kAllOfEight, lost), _mm512_set1_pd(0.5));
-    return _mm512_maskz_cvttpd_epi32(kAllOfEight, _mm512_mul_pd(middle, k.perWeekInverse));
-}
-
-// The week of each lane's challenge in progress and its number in that week, both from 1, from
-// the challenges lost before it.
-FAST_AVX512 inline void WeekOfChallenge(const Constants& k, __m512i lost, __m512i& week,
-                                        __m512i& numberInWeek) {
-    const __m256i low = WholeWeeks(k, _mm512_maskz_extracti64x4_epi64(kAllOfEight, lost, 0));
-    const __m256i high = WholeWeeks(k, _mm512_maskz_extracti64x4_epi64(kAllOfEight, lost, 1));
-    const __m512i weeksBefore = _mm512_maskz_inserti64x4(
-        kAllOfEight, _mm512_maskz_inserti64x4(kAllOfEight, k.zero, low, 0), high, 1);
-    week = _mm512_add_epi32(weeksBefore, k.one);
-    numberInWeek = _mm512_add_epi32(
-        _mm512_sub_epi32(lost, _mm512_mullo_epi32(weeksBefore, k.challengesPerWeek)), k.one);
-}
-
 FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, const Registers& r,
                                        uint32_t step) {
     const __m512i matchWins = _mm512_sub_epi32(k.countAtStart, r.winsNeeded);
@@ -104,13 +65,7 @@ FAST_AVX512 inline void StoreRegisters(const Constants& k, WorldLaneState& s, co
     _mm512_store_si512(s.matchLosses, matchLosses);
     _mm512_store_si512(s.gamesWon, _mm512_sub_epi32(GamesWon(r), matchWins));
     _mm512_store_si512(s.gamesLost, _mm512_sub_epi32(GamesLost(r, step), matchLosses));
-    const __m512i challengesLost = ChallengesLost(k, r);
-    __m512i week;
-    __m512i numberInWeek;
-    WeekOfChallenge(k, challengesLost, week, numberInWeek);
-    _mm512_store_si512(s.challengesLost, challengesLost);
-    _mm512_store_si512(s.week, week);
-    _mm512_store_si512(s.numberInWeek, numberInWeek);
+    StoreChallengesLost(k, s, ChallengesLost(k, r));
 }
 
 // Plays one game in every lane; sets the lanes whose challenge was won and those that gave up.
@@ -138,20 +93,7 @@ FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16
                                      __mmask16 ended, uint32_t step, WorldLaneOutput& out) {
     const __mmask16 kept = _mm512_mask_cmpgt_epi32_mask(ended, r.worldsLeft, k.zero);
     const __m512i challengesLost = ChallengesLost(k, r);
-    __m512i week;
-    __m512i numberInWeek;
-    WeekOfChallenge(k, challengesLost, week, numberInWeek);
-    const int32_t at = out.count;
-    AppendRow(out.lane, at, kept, k.laneIndex);
-    AppendRow(out.value[0], at, kept,
-              _mm512_mask_add_epi32(challengesLost, won, challengesLost, k.one));
-    AppendRow(out.value[1], at, kept, GamesWon(r));
-    AppendRow(out.value[2], at, kept, GamesLost(r, step));
-    AppendRow(out.value[3], at, kept, _mm512_maskz_mov_epi32(won, k.one));
-    AppendRow(out.value[4], at, kept, _mm512_maskz_mov_epi32(won, week));
-    AppendRow(out.value[5], at, kept, challengesLost);
-    AppendRow(out.value[6], at, kept, _mm512_maskz_mov_epi32(won, numberInWeek));
-    out.count = at + __builtin_popcount(kept);
+    AppendWorlds(k, out, kept, won, challengesLost, GamesWon(r), GamesLost(r, step));
     SubtractWhere(r.worldsLeft, kept, k.one);
     MoveWhere(r.worldStart, ended, _mm512_set1_epi32(static_cast<int>(step)));
     MoveWhere(r.winsBefore, ended, r.wins);
@@ -160,11 +102,11 @@ FAST_AVX512 inline void FinishWorlds(const Constants& k, Registers& r, __mmask16
 
 } // namespace
 
-FAST_AVX512 uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLaneState& state,
-                                          WorldLaneOutput& output, uint32_t maxSteps) {
-    const Constants k = MakeConstants(rules);
-    Registers r = LoadRegisters(k, state);
+FAST_AVX512 uint32_t PlayWorldLanesAvx512Single(const WorldLaneRules& rules, WorldLaneState& state,
+                                                WorldLaneOutput& output, uint32_t maxSteps) {
+    const Constants k = MakeWorldConstants(rules);
     output.count = 0;
+    Registers r = LoadRegisters(k, state);
     uint32_t step = 0;
     while (step < maxSteps) {
         ++step;
@@ -181,6 +123,14 @@ FAST_AVX512 uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLane
     }
     StoreRegisters(k, state, r, step);
     return step;
+}
+
+uint32_t PlayWorldLanesAvx512(const WorldLaneRules& rules, WorldLaneState& state,
+                              WorldLaneOutput& output, uint32_t maxSteps) {
+    if (rules.firstTo >= kGamePairsFirstTo) {
+        return PlayWorldLanesAvx512GamePairs(rules, state, output, maxSteps);
+    }
+    return PlayWorldLanesAvx512Single(rules, state, output, maxSteps);
 }
 
 } // namespace fast

@@ -32,9 +32,10 @@ struct WorldCase {
 // Long and short stories, one challenge a week, worlds that end with their first game, and
 // shares that leave lanes idle or give them different quotas. With 49 a week, 49 x (1/49) in
 // doubles falls short of 1, so worlds won at the start of a later week show whether the week
-// is worked out exactly.
+// is worked out exactly. Games may go in pairs from first to 4 on, where a challenge begun by
+// the first game of a pair can just not end with the next pair: 3 and 4 are the rows either side.
 const WorldCase kCases[] = {
-    {10, 7, 52, 200}, {1, 3, 5, 5000}, {3, 1, 1, 1003},
+    {10, 7, 52, 200}, {1, 3, 5, 5000}, {3, 1, 1, 1003},   {4, 1, 2, 1003},
     {500, 2, 3, 20},  {2, 5, 100, 15}, {10, 49, 3, 2000},
 };
 const int kRates[] = {0, 1, 3300, 5000, 9999, 10000};
