@@ -13,6 +13,9 @@ public:
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
     QRect ToPixels(int x, int y, int width, int height) const;
+    QRect ToPixels(const QRect& units) const {
+        return ToPixels(units.x(), units.y(), units.width(), units.height());
+    }
 
     int GetBaseX() const { return baseX; }
     int GetBaseY() const { return baseY; }

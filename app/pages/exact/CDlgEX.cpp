@@ -42,10 +42,6 @@ constexpr const char16_t* kPngNames[ExactChartCount] = {
 };
 
 // The simulation page's boxes the exact values depend on.
-QRect Pixels(const DialogUnits& units, const QRect& rect) {
-    return units.ToPixels(rect.x(), rect.y(), rect.width(), rect.height());
-}
-
 QString ProgramFolder() {
     CCharW folder;
     ResolveFolderPath(folder, u"");
@@ -69,7 +65,7 @@ void CDlgEX::CreateTreeAndCharts() {
     const DialogUnits units(PageFont());
     tree = new QTreeWidget(this);
     tree->setObjectName(QString::number(ExactId::Tree));
-    tree->setGeometry(Pixels(units, kExactTreeUnits));
+    tree->setGeometry(units.ToPixels(kExactTreeUnits));
     tree->setColumnCount(3);
     tree->setHeaderLabels({QStringLiteral("項目"), QStringLiteral("値"), QStringLiteral("補足")});
     tree->header()->resizeSection(0, tree->width() * kLabelColumnPercent / 100);
@@ -77,7 +73,7 @@ void CDlgEX::CreateTreeAndCharts() {
     tree->setUniformRowHeights(true);
     charts = new QStackedWidget(this);
     charts->setObjectName(QString::number(ExactId::Charts));
-    charts->setGeometry(Pixels(units, kExactChartUnits));
+    charts->setGeometry(units.ToPixels(kExactChartUnits));
     for (int i = 0; i < ExactChartCount; ++i) {
         views[i] = new QChartView(charts);
         views[i]->setRenderHint(QPainter::Antialiasing);
@@ -88,7 +84,7 @@ void CDlgEX::CreateTreeAndCharts() {
         charts->addWidget(views[i]);
     }
     saveStatus = new QLabel(this);
-    saveStatus->setGeometry(Pixels(units, kSaveStatusUnits));
+    saveStatus->setGeometry(units.ToPixels(kSaveStatusUnits));
 }
 
 void CDlgEX::FillChartChoice() {

@@ -40,7 +40,6 @@ namespace {
 
 constexpr const char16_t* kMyHistory = u"自分の名前のリスト";
 constexpr int kTextMax = 255;
-constexpr int kDefaultMinGames = 5;
 const QString kDayPlaceholder = QStringLiteral("YYYY-MM-DD");
 constexpr const char16_t* kNeedMe = u"自分の名前（正規表現）を入れてほしいかなー！ ＞∩（＞ヮ＜）q";
 constexpr const char16_t* kBadDay =
@@ -54,10 +53,6 @@ constexpr const char16_t* kSheetFailed = u"表を保存できなかったよー�
 constexpr const char16_t* kOpenFailed =
     u"を開けるプログラムが見つからなかったよー！ ＞∩（＞ヮ＜）q";
 constexpr const char16_t* kSheetName = u"対戦成績.txt";
-
-QRect Pixels(const DialogUnits& units, const QRect& rect) {
-    return units.ToPixels(rect.x(), rect.y(), rect.width(), rect.height());
-}
 
 bool SameFilter(const RecordFilter& a, const RecordFilter& b) {
     return a.me == b.me && a.opponent == b.opponent && a.from == b.from && a.to == b.to &&
@@ -80,7 +75,7 @@ CDlgHR::CDlgHR(JobController& jobs, std::function<int()> firstTo, QWidget* paren
     myPattern = qobject_cast<QComboBox*>(FindControl(*this, RecordId::MyPattern));
     static_cast<CEditString*>(FindControl(*this, RecordId::Folder))->SetAcceptFileDrops(true);
     LoadPatternHistory(*myPattern, kMyHistory);
-    SetControlText(*this, RecordId::MinGames, QString::number(kDefaultMinGames));
+    SetControlText(*this, RecordId::MinGames, QString::number(RecordFilter().minGames));
     for (int id : {RecordId::From, RecordId::To})
         qobject_cast<QLineEdit*>(FindControl(*this, id))->setPlaceholderText(kDayPlaceholder);
     Connect();
@@ -93,13 +88,13 @@ void CDlgHR::CreateViews() {
     const DialogUnits units(PageFont());
     status = new QLabel(this);
     status->setObjectName(QString::number(RecordId::Status));
-    status->setGeometry(Pixels(units, kRecordStatusUnits));
+    status->setGeometry(units.ToPixels(kRecordStatusUnits));
     model = new OpponentTableModel(this);
     proxy = new OpponentSortProxy(this);
     proxy->setSourceModel(model);
     table = new QTableView(this);
     table->setObjectName(QString::number(RecordId::Table));
-    table->setGeometry(Pixels(units, kRecordTableUnits));
+    table->setGeometry(units.ToPixels(kRecordTableUnits));
     table->setModel(proxy);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -111,11 +106,11 @@ void CDlgHR::CreateViews() {
     table->setSortingEnabled(true);
     chart = new QChartView(this);
     chart->setObjectName(QString::number(RecordId::Chart));
-    chart->setGeometry(Pixels(units, kRecordChartUnits));
+    chart->setGeometry(units.ToPixels(kRecordChartUnits));
     chart->setRenderHint(QPainter::Antialiasing);
     matches = new QTreeWidget(this);
     matches->setObjectName(QString::number(RecordId::Matches));
-    matches->setGeometry(Pixels(units, kRecordMatchesUnits));
+    matches->setGeometry(units.ToPixels(kRecordMatchesUnits));
     matches->setRootIsDecorated(false);
     matches->setUniformRowHeights(true);
     matches->setHeaderLabels({QStringLiteral("日時"), QStringLiteral("相手"),
