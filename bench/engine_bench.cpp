@@ -170,18 +170,29 @@ ThreadRun TimeThreads(const SetBenchCase& c, int threads, fast::EngineKind engin
     return {{elapsed.count(), GamesIn(shared)}, ProcessorSeconds() - processorStart};
 }
 
+ThreadRun Faster(const ThreadRun& a, const ThreadRun& b) {
+    return a.wall.seconds <= b.wall.seconds ? a : b;
+}
+
 // The wall-time ratio, which needs two idle cores to show, and the processor-time one: two
 // threads that each keep their one-thread speed per processor second give 2.00x on two cores.
+// One and two threads take turns a few times and each keeps its fastest run: another program
+// can only slow a run down, and on a shared machine one sample of each is mostly noise.
 double CompareThreads(const SetBenchCase& c, fast::EngineKind engine) {
-    const ThreadRun one = TimeThreads(c, 1, engine);
-    const ThreadRun two = TimeThreads(c, 2, engine);
+    constexpr int kRounds = 3;
+    ThreadRun one = TimeThreads(c, 1, engine);
+    ThreadRun two = TimeThreads(c, 2, engine);
+    for (int round = 1; round < kRounds; ++round) {
+        one = Faster(one, TimeThreads(c, 1, engine));
+        two = Faster(two, TimeThreads(c, 2, engine));
+    }
     const double ratio = two.wall.GamesPerSecond() / one.wall.GamesPerSecond();
     const double perProcessorSecond = (static_cast<double>(two.wall.games) / two.processorSeconds) /
                                       (static_cast<double>(one.wall.games) / one.processorSeconds);
-    std::printf("%-10s %-52s %s on 1 thread %6.3f, on 2 threads %6.3f G games/s (wall): %.2fx; "
-                "by processor time %.2fx\n",
+    std::printf("%-10s %-52s %s on 1 thread %6.3f, on 2 threads %6.3f G games/s (wall, fastest "
+                "of %d): %.2fx; by processor time %.2fx\n",
                 "threads", c.name, fast::EngineName(engine), one.wall.GamesPerSecond() / 1e9,
-                two.wall.GamesPerSecond() / 1e9, ratio, 2 * perProcessorSecond);
+                two.wall.GamesPerSecond() / 1e9, kRounds, ratio, 2 * perProcessorSecond);
     return ratio;
 }
 
