@@ -2,9 +2,9 @@
 // minimum-games reader, the output-folder rule, a tally started with its button, the pattern
 // histories and the message box of a pattern that does not compile.
 #include "app/pages/tally/CDlgWC.h"
-#include "app/pages/tally/QtModalMessage.h"
 #include "app/widgets/CEditString.h"
 #include "app/widgets/FolderPicker.h"
+#include "app/widgets/QtModalMessage.h"
 #include "app/window/CDlgBase.h"
 #include "jobs/JobSnapshot.h"
 #include "support/AppTestSupport.h"

@@ -2,8 +2,8 @@
 // colours, from the best score for the player to the worst.
 #include "analysis/ExactText.h"
 #include "analysis/MatchOdds.h"
-#include "app/pages/exact/ChartStyle.h"
 #include "app/pages/exact/ExactCharts.h"
+#include "app/widgets/ChartStyle.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

@@ -3,8 +3,8 @@
 #include "analysis/CurveSampling.h"
 #include "analysis/ExactText.h"
 #include "analysis/MatchOdds.h"
-#include "app/pages/exact/ChartStyle.h"
 #include "app/pages/exact/ExactCharts.h"
+#include "app/widgets/ChartStyle.h"
 
 #include <QChart>
 #include <QLineSeries>

@@ -4,7 +4,7 @@
 // matches as a list, the sheet's save, and the estimate handed to the simulation page. The
 // table is made by a job; changing my pattern, the dates or the minimum games afterwards
 // recomputes it from the replay index alone.
-#include "app/pages/tally/QtModalMessage.h"
+#include "app/widgets/QtModalMessage.h"
 #include "record/RecordFilter.h"
 #include "record/RecordJob.h"
 

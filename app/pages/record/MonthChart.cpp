@@ -1,6 +1,6 @@
 #include "app/pages/record/MonthChart.h"
 
-#include "app/pages/exact/ChartStyle.h"
+#include "app/widgets/ChartStyle.h"
 
 #include <QAreaSeries>
 #include <QBarSeries>

@@ -1,6 +1,5 @@
 #include "app/pages/tally/CDlgWC.h"
 
-#include "app/pages/tally/PatternHistory.h"
 #include "app/pages/tally/TallyPageTable.h"
 #include "app/settings/CFileINI.h"
 #include "app/widgets/CEditString.h"
@@ -9,6 +8,7 @@
 #include "app/widgets/FolderPicker.h"
 #include "app/widgets/PageBuilder.h"
 #include "app/widgets/PageControls.h"
+#include "app/widgets/PatternHistory.h"
 #include "app/window/JobController.h"
 #include "jobs/JobSnapshot.h"
 #include "jobs/StartJob.h"

@@ -2,7 +2,7 @@
 // The tally page: the folder to search, where and under which name the sheet goes, the minimum
 // games, the two player-name filters with their pattern histories, the start and abort buttons
 // and the log pane.
-#include "app/pages/tally/QtModalMessage.h"
+#include "app/widgets/QtModalMessage.h"
 
 #include <QWidget>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// What the three charts share: fonts of the page, a titled value axis, percent texts.
+// What the charts of the pages share: fonts of the page, a titled value axis, percent texts.
 #include <QColor>
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/pages/tally/QtModalMessage.h"
+#include "app/widgets/QtModalMessage.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
-// The tally's modal message as a message box on the GUI thread: a worker that shows it waits
-// until the box is closed.
+// A job's modal message (the tally's and the record's) as a message box on the GUI thread: a worker
+// that shows it waits until the box is closed.
 #include "tally/CModalMessage.h"
 
 #include <QPointer>

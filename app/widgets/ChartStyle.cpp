@@ -1,4 +1,4 @@
-#include "app/pages/exact/ChartStyle.h"
+#include "app/widgets/ChartStyle.h"
 
 #include "app/widgets/DialogUnits.h"
 

@@ -1,4 +1,4 @@
-#include "app/pages/tally/PatternHistory.h"
+#include "app/widgets/PatternHistory.h"
 
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
