@@ -19,7 +19,7 @@ FoundStamp ReadStampAt(int folderFd, const char* name) {
     return found;
 }
 
-StampFolder::StampFolder() = default;
+StampFolder::StampFolder(StampLookups lookups) : ringTried(lookups == StampLookups::OneByOne) {}
 
 StampFolder::~StampFolder() {
     Close();

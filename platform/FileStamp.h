@@ -20,11 +20,15 @@ FoundStamp ReadStampAt(int folderFd, const char* name);
 
 class StampRing;
 
+// How StampFolder::ReadMany looks stamps up: many per system call where the system has a ring
+// for it, or one call per file (what the ring falls back to).
+enum class StampLookups { Batched, OneByOne };
+
 // A folder held open so that the stamps of its files are read by name alone: the system then
 // looks up one name per file instead of walking the whole path each time.
 class StampFolder {
 public:
-    StampFolder();
+    explicit StampFolder(StampLookups lookups = StampLookups::Batched);
     StampFolder(const StampFolder&) = delete;
     StampFolder& operator=(const StampFolder&) = delete;
     ~StampFolder();
@@ -42,5 +46,5 @@ public:
 private:
     int folderFd = -1;
     std::unique_ptr<StampRing> ring; // made at the first ReadMany; null when there is none
-    bool ringTried = false;
+    bool ringTried;                  // set from the start when lookups are one by one
 };

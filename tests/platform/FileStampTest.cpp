@@ -65,15 +65,18 @@ TEST_F(StampFolderTest, NoStampForFoldersMissingFilesOrAFolderNotOpen) {
     EXPECT_FALSE(folder.Read("match.prd", stamp));
 }
 
+class ManyStampsTest : public StampFolderTest,
+                       public ::testing::WithParamInterface<StampLookups> {};
+
 // Files, a link, a folder and missing names, repeated past one batch of lookups: each answer is
-// the one a single lookup gives, in the order asked.
-TEST_F(StampFolderTest, ManyStampsAnswerAsSingleLookupsInTheirOrder) {
+// the one a single lookup gives, in the order asked, batched or not.
+TEST_P(ManyStampsTest, AnswerAsSingleLookupsInTheirOrder) {
     const char* const kinds[] = {"match.prd", "sub", "link.prd", "gone.prd", "caf\xe9.prd"};
     std::vector<const char*> names;
     for (int i = 0; i < 700; ++i) {
         names.push_back(kinds[(i * 3) % 5]);
     }
-    StampFolder folder;
+    StampFolder folder(GetParam());
     ASSERT_EQ(folder.Open(root.string()), 0);
     std::vector<FoundStamp> stamps;
     folder.ReadMany(names, stamps);
@@ -89,6 +92,9 @@ TEST_F(StampFolderTest, ManyStampsAnswerAsSingleLookupsInTheirOrder) {
     EXPECT_EQ(stamps[0].stamp.size, 4096);
     EXPECT_FALSE(stamps[1].found); // "gone.prd"
 }
+
+INSTANTIATE_TEST_SUITE_P(Lookups, ManyStampsTest,
+                         ::testing::Values(StampLookups::Batched, StampLookups::OneByOne));
 
 TEST_F(StampFolderTest, ManyStampsWithoutAFolderOpenAreNone) {
     StampFolder folder;
