@@ -1,13 +1,16 @@
 #include "record/IndexScan.h"
 
+#include "foundation/FileOpen.h"
 #include "jobs/CWorkData.h"
 #include "jobs/ProgressGate.h"
 #include "platform/FileNames.h"
 #include "platform/FileStamp.h"
+#include "platform/HeadReadAhead.h"
 #include "record/IndexEntries.h"
 #include "record/IndexKeys.h"
 #include "record/ReplayIndex.h"
 #include "tally/CTallyRun.h"
+#include "tally/PrdHead.h"
 #include "tally/ReadPrdInfo.h"
 
 #include <algorithm>
@@ -122,13 +125,16 @@ int DropVanished(CSqliteDatabase& database, const std::vector<std::string>& vani
     return 0;
 }
 
-// Reads one file into its row; an unreadable one gets a row too, so it is not read again until
-// it changes, and its message joins the others.
-int ReadIntoIndex(CTallyRun& listing, CIndexWriter& writer, const PendingFile& file) {
+// Reads one file into its row, from its head when it was read ahead; an unreadable one gets a row
+// too, so it is not read again until it changes, and its message joins the others.
+int ReadIntoIndex(CTallyRun& listing, CIndexWriter& writer, const PendingFile& file,
+                  const FileHead* head) {
     CCharW path(listing.files.GetAt(file.listIndex));
     CCharW& message = listing.readMessage;
     message.SetText(u"");
-    if (ReadPrdInfo(path, listing.replay, message)) {
+    const bool read = head != nullptr ? TakePrdInfo(path, *head, listing.replay, message)
+                                      : ReadPrdInfo(path, listing.replay, message);
+    if (read) {
         return writer.Put(file.key, file.stamp, &listing.replay);
     }
     if (!listing.unreadable.empty()) {
@@ -138,17 +144,26 @@ int ReadIntoIndex(CTallyRun& listing, CIndexWriter& writer, const PendingFile& f
     return writer.Put(file.key, file.stamp, nullptr);
 }
 
-// One transaction over pending[from, from + kScanBatch). An abort commits what was read.
+// One transaction over pending[from, from + kScanBatch), the heads taken from ahead unless it is
+// null. An abort commits what was read.
 int ReadBatch(CSqliteDatabase& database, CTallyRun& listing,
-              const std::vector<PendingFile>& pending, size_t from, ProgressGate& gate,
-              ScanCounts& counts) {
+              const std::vector<PendingFile>& pending, size_t from, HeadReadAhead* ahead,
+              ProgressGate& gate, ScanCounts& counts) {
     CSqliteTransaction transaction(database);
     CIndexWriter writer(database);
     int status = transaction.BeginStatus();
-    bool aborted = false;
+    bool aborted = listing.job.abortRequested.load() != 0; // before any file is read
     const size_t to = std::min(pending.size(), from + kScanBatch);
     for (size_t i = from; status == SQLITE_OK && i < to && !aborted; ++i) {
-        status = ReadIntoIndex(listing, writer, pending[i]);
+        const FileHead* head = nullptr;
+        if (ahead != nullptr) {
+            head = ahead->Take(static_cast<int>(i), listing.job.abortRequested);
+            if (head == nullptr) {
+                aborted = true; // while waiting for the head
+                break;
+            }
+        }
+        status = ReadIntoIndex(listing, writer, pending[i], head);
         ++counts.read;
         aborted = listing.job.abortRequested.load() != 0 ||
                   PassGate(gate, listing.job, static_cast<int>(i)) == 0;
@@ -175,10 +190,17 @@ int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts&
     if (const int dropped = DropVanished(database, stamps.Unseen(), counts); dropped != 0) {
         return dropped;
     }
+    // The heads arrive ahead of the batches, which still take them in list order.
+    HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, static_cast<int>(pending.size()),
+                        [&](int index) {
+                            const int listed = pending[static_cast<size_t>(index)].listIndex;
+                            return std::u16string_view(listing.files.GetAt(listed));
+                        });
+    HeadReadAhead* heads = !pending.empty() && ahead.Start() ? &ahead : nullptr;
     ProgressGate gate;
     InitGate(gate, true, listing.job.clock->Tick(), static_cast<int>(pending.size()));
     for (size_t from = 0; from < pending.size(); from += kScanBatch) {
-        if (const int status = ReadBatch(database, listing, pending, from, gate, counts);
+        if (const int status = ReadBatch(database, listing, pending, from, heads, gate, counts);
             status != 0) {
             counts.progressShown = gate.lines > 0;
             return status;

@@ -2,6 +2,8 @@
 
 #include "common/FileBytes.h"
 #include "common/TempFolder.h"
+#include "jobs/JobMessages.h"
+#include "jobs/ProgressGate.h"
 #include "record/ReplayIndex.h"
 #include "record/SqliteDatabase.h"
 #include "support/RecordFixture.h"
@@ -79,19 +81,25 @@ TEST(IndexScanTest, NamesThatAreNoUtf8EachKeepTheirOwnRow) {
     EXPECT_EQ(fixture.outcome.table.opponents[0].wins, 1);
 }
 
+// A clock that moves past the gate's interval at every look opens the gate after each file, so
+// the second progress line comes after the second file: the abort lands there and is seen after
+// the third.
 TEST(IndexScanTest, AbortedScanKeepsWhatItReadAndTheNextScanReadsTheRest) {
     RecordFixture fixture;
     fixture.WriteTree();
-    fixture.pane.abortTrigger = u"個の録画ファイルを発見したよー！";
+    CFakeClock clock;
+    clock.SetReadStep(kGateInterval + 1);
+    fixture.clock = &clock;
+    fixture.pane.abortTrigger = kProgressMessageAlt;
     const std::string aborted = fixture.Run(RecordFixture::MyFilter());
 
     EXPECT_FALSE(fixture.outcome.tableReady);
-    EXPECT_EQ(fixture.outcome.scan.read, 1);
+    EXPECT_EQ(fixture.outcome.scan.read, 3);
     EXPECT_NE(aborted.find("中止したよー！"), std::string::npos) << aborted;
 
     fixture.pane.abortTrigger.clear();
     const std::string log = fixture.Run(RecordFixture::MyFilter());
-    EXPECT_EQ(fixture.outcome.scan.read, 12);
+    EXPECT_EQ(fixture.outcome.scan.read, 10);
     EXPECT_EQ(log.find("によけて"), std::string::npos) << log;
     ExpectKnownTable(fixture, log);
 }

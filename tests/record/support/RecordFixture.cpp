@@ -44,6 +44,7 @@ std::string RecordFixture::Run(const RecordFilter& filter) {
     outcome = RecordOutcome();
     {
         CWorkData job;
+        job.clock = clock;
         pane.abortFlag = &job.abortRequested;
         StartJob(job, values, &pane, RecordJobWorkers(request, outcome, nullptr));
         job.workers.WaitForAll();

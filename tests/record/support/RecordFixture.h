@@ -3,6 +3,7 @@
 // same temporary folder.
 #include "common/FileBytes.h"
 #include "common/TempFolder.h"
+#include "platform/Clock.h"
 #include "record/RecordJob.h"
 #include "support/CRecordingLogPane.h"
 
@@ -43,4 +44,5 @@ public:
     CRecordingLogPane pane;
     RecordOutcome outcome;
     int indexBusyMs = kIndexBusyWaitMs;
+    CClock* clock = &SystemClock(); // the job's
 };
