@@ -62,10 +62,12 @@ int PlayReferenceLanes(const SetSimParams& params, uint32_t startState, int shar
     return 1;
 }
 
-// The sets are gathered into lists before the job lock is taken, so the lock is held only for
-// adding the lists.
-void MergeOutput(const SetSimParams& params, const SetLaneOutput& output, SetSimResults& shared) {
-    ValueStats lists[SetValueCount];
+// Blocks gathered before they are merged: at the kernels' speed a block takes microseconds, and
+// taking the job lock that often makes two threads pass its cache lines back and forth.
+constexpr int kBlocksPerMerge = 32;
+
+// One block's sets, added to the lists gathered since the last merge.
+void Gather(const SetLaneOutput& output, ValueStats (&gathered)[SetValueCount]) {
     for (int i = 0; i < SetValueCount; ++i) {
         uint64_t sum = 0;
         int32_t max = -1;
@@ -73,9 +75,19 @@ void MergeOutput(const SetSimParams& params, const SetLaneOutput& output, SetSim
             sum += static_cast<uint64_t>(output.value[i][set]);
             max = std::max(max, output.value[i][set]);
         }
-        lists[i] = {static_cast<uint64_t>(output.count), sum, max};
+        gathered[i].Merge({static_cast<uint64_t>(output.count), sum, max});
     }
-    UnderJobLock(params, [&] { shared.MergeLists(lists); });
+}
+
+// The gathered lists go into the shared results under the job lock, which is held only for
+// adding them, and start again empty.
+void MergeGathered(const SetSimParams& params, ValueStats (&gathered)[SetValueCount],
+                   SetSimResults& shared) {
+    if (gathered[0].count == 0) {
+        return;
+    }
+    UnderJobLock(params, [&] { shared.MergeLists(gathered); });
+    std::fill(std::begin(gathered), std::end(gathered), ValueStats{});
 }
 
 int PlayKernelLanes(const SetSimParams& params, uint32_t startState, int share,
@@ -100,14 +112,20 @@ int PlayKernelLanes(const SetSimParams& params, uint32_t startState, int share,
     if (PassGateIfAny(params, setsFinished) == 0) {
         return 0;
     }
-    while (!SetLanesFinished(*state)) {
+    ValueStats gathered[SetValueCount];
+    for (int blocks = 1; !SetLanesFinished(*state); ++blocks) {
         kernel(rules, *state, *output, steps);
-        MergeOutput(params, *output, shared);
+        Gather(*output, gathered);
         setsFinished += output->count;
-        if (PassGateIfAny(params, setsFinished) == 0) {
+        const bool goOn = PassGateIfAny(params, setsFinished) != 0;
+        if (!goOn || blocks % kBlocksPerMerge == 0) {
+            MergeGathered(params, gathered, shared);
+        }
+        if (!goOn) {
             return 0;
         }
     }
+    MergeGathered(params, gathered, shared);
     return 1;
 }
 
