@@ -99,6 +99,40 @@ TEST(FastShareTest, AStopLeavesWholeSetsOnly) {
     }
 }
 
+// Sets merged by a share whose gate stops it at its pass number `stopPass` (the first is 1).
+uint64_t SetsBeforeAStopAt(EngineKind engine, uint32_t stopPass) {
+    CWorkData job;
+    CFakeClock clock;
+    clock.SetTick(502 - stopPass); // a pass reads the tick, then it moves on by one
+    clock.SetReadStep(1);
+    job.clock = &clock;
+    job.abortRequested = 1;
+    ProgressGate gate;
+    InitGate(gate, false, 0, 100);
+    // Sets of one short match: every block ends thousands of them.
+    SetSimParams params = MakeParams(3300, 3, NoHandicap, 0, 1);
+    params.job = &job;
+    params.gate = &gate;
+    SetSimResults results;
+    EXPECT_EQ(fast::PlaySetShareOnLanes(params, 7, 2000000, results, engine), 0);
+    return results.lists[0].count;
+}
+
+// Blocks are gathered before they are merged: whatever the block a stop comes after, every set
+// played before it is kept, so one block more keeps more sets.
+TEST(FastShareTest, AStopKeepsEverySetPlayedBeforeIt) {
+    for (EngineKind kernel : kKernels) {
+        if (!fast::EngineSupported(kernel)) {
+            continue;
+        }
+        SCOPED_TRACE(fast::EngineName(kernel));
+        for (uint32_t stopPass : {2u, 40u, 100u}) {
+            EXPECT_LT(SetsBeforeAStopAt(kernel, stopPass - 1), SetsBeforeAStopAt(kernel, stopPass))
+                << stopPass;
+        }
+    }
+}
+
 TEST(FastShareTest, AnAbortReachesEvenAShareShorterThanOneBlock) {
     for (EngineKind engine :
          {EngineKind::Reference, EngineKind::Portable, EngineKind::Avx2, EngineKind::Avx512}) {
