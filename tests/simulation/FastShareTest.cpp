@@ -70,6 +70,20 @@ TEST(FastShareTest, DetailLinesComeFromTheSameLanes) {
     EXPECT_EQ(fastResults.detailLines.GetCount(), 0);
 }
 
+// Plays a share of a job that has asked for an abort: the gate sees it once the clock has moved
+// past the gate's interval. The result of the share.
+int PlayStoppedShare(EngineKind engine, CFakeClock& clock, SetSimParams params, int share,
+                     SetSimResults& results) {
+    CWorkData job;
+    job.clock = &clock;
+    job.abortRequested = 1;
+    ProgressGate gate;
+    InitGate(gate, false, 0, share);
+    params.job = &job;
+    params.gate = &gate;
+    return fast::PlaySetShareOnLanes(params, 7, share, results, engine);
+}
+
 TEST(FastShareTest, AStopLeavesWholeSetsOnly) {
     for (EngineKind engine :
          {EngineKind::Reference, EngineKind::Portable, EngineKind::Avx2, EngineKind::Avx512}) {
@@ -77,18 +91,12 @@ TEST(FastShareTest, AStopLeavesWholeSetsOnly) {
             continue;
         }
         SCOPED_TRACE(fast::EngineName(engine));
-        CWorkData job;
         CFakeClock clock;
         clock.SetReadStep(1); // the gate looks at the abort flag on its 501st pass
-        job.clock = &clock;
-        job.abortRequested = 1;
-        ProgressGate gate;
-        InitGate(gate, false, 0, 100);
-        SetSimParams params = MakeParams(3300, 10, NoHandicap, 0, 200);
-        params.job = &job;
-        params.gate = &gate;
         SetSimResults results;
-        EXPECT_EQ(fast::PlaySetShareOnLanes(params, 7, 10000, results, engine), 0);
+        EXPECT_EQ(PlayStoppedShare(engine, clock, MakeParams(3300, 10, NoHandicap, 0, 200), 10000,
+                                   results),
+                  0);
         const uint64_t sets = results.lists[0].count;
         EXPECT_GT(sets, 0u);
         EXPECT_LT(sets, 10000u);
@@ -101,20 +109,14 @@ TEST(FastShareTest, AStopLeavesWholeSetsOnly) {
 
 // Sets merged by a share whose gate stops it at its pass number `stopPass` (the first is 1).
 uint64_t SetsBeforeAStopAt(EngineKind engine, uint32_t stopPass) {
-    CWorkData job;
     CFakeClock clock;
     clock.SetTick(502 - stopPass); // a pass reads the tick, then it moves on by one
     clock.SetReadStep(1);
-    job.clock = &clock;
-    job.abortRequested = 1;
-    ProgressGate gate;
-    InitGate(gate, false, 0, 100);
     // Sets of one short match: every block ends thousands of them.
-    SetSimParams params = MakeParams(3300, 3, NoHandicap, 0, 1);
-    params.job = &job;
-    params.gate = &gate;
     SetSimResults results;
-    EXPECT_EQ(fast::PlaySetShareOnLanes(params, 7, 2000000, results, engine), 0);
+    EXPECT_EQ(
+        PlayStoppedShare(engine, clock, MakeParams(3300, 3, NoHandicap, 0, 1), 2000000, results),
+        0);
     return results.lists[0].count;
 }
 
@@ -140,19 +142,12 @@ TEST(FastShareTest, AnAbortReachesEvenAShareShorterThanOneBlock) {
             continue;
         }
         SCOPED_TRACE(fast::EngineName(engine));
-        CWorkData job;
         CFakeClock clock;
         clock.SetTick(1000); // already the first pass of the gate looks at the abort flag
         clock.SetReadStep(501);
-        job.clock = &clock;
-        job.abortRequested = 1;
-        ProgressGate gate;
-        InitGate(gate, false, 0, 3);
-        SetSimParams params = MakeParams(3300, 2, NoHandicap, 0, 2);
-        params.job = &job;
-        params.gate = &gate;
         SetSimResults results;
-        EXPECT_EQ(fast::PlaySetShareOnLanes(params, 7, 3, results, engine), 0);
+        EXPECT_EQ(
+            PlayStoppedShare(engine, clock, MakeParams(3300, 2, NoHandicap, 0, 2), 3, results), 0);
         EXPECT_EQ(results.lists[0].count, 0u);
     }
 }
