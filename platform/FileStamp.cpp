@@ -19,7 +19,7 @@ FoundStamp ReadStampAt(int folderFd, const char* name) {
     return found;
 }
 
-StampFolder::StampFolder(StampLookups lookups) : ringTried(lookups == StampLookups::OneByOne) {}
+StampFolder::StampFolder(StampLookups lookups) : lookups(lookups) {}
 
 StampFolder::~StampFolder() {
     Close();
@@ -40,7 +40,7 @@ bool StampFolder::Read(const std::string& name, FileStamp& stamp) const {
 }
 
 void StampFolder::ReadMany(const std::vector<const char*>& names, std::vector<FoundStamp>& stamps) {
-    if (!ringTried) {
+    if (lookups == StampLookups::Batched && !ringTried) {
         ringTried = true;
         ring = std::make_unique<StampRing>();
         if (!ring->Start()) {

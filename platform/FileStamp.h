@@ -46,5 +46,6 @@ public:
 private:
     int folderFd = -1;
     std::unique_ptr<StampRing> ring; // made at the first ReadMany; null when there is none
-    bool ringTried;                  // set from the start when lookups are one by one
+    StampLookups lookups;
+    bool ringTried = false;
 };

@@ -41,7 +41,7 @@ constexpr const char16_t* kPngNames[ExactChartCount] = {
     u"final-scores.png",
 };
 
-// The simulation page's boxes the exact values depend on.
+// Where the save dialog for a chart starts when no folder of an earlier save is remembered.
 QString ProgramFolder() {
     CCharW folder;
     ResolveFolderPath(folder, u"");
