@@ -7,15 +7,15 @@
 ChallengeEnd SimulateChallenge(const ChallengeParams& params, WorldRecord& world, int worldIndex) {
     int32_t wins = 0;
     int32_t losses = 0;
-    const int ended = PlayGatedMatch(params.gate, params.job, worldIndex, [&] {
+    const auto playGame = [&] {
         if (WinsGame(params.rate)) {
             ++wins;
         } else {
             ++losses;
         }
-        return losses >= params.firstTo || wins >= params.firstTo;
-    });
-    if (ended == 0) {
+    };
+    if (PlayGatedMatch(params.gate, params.job, worldIndex, wins, losses, params.firstTo,
+                       params.firstTo, playGame) == 0) {
         return ChallengeEnd::Stopped;
     }
     ++world.challengesMade;

@@ -67,7 +67,7 @@ int SimulateMatch(const SetSimParams& params, SetCounters& counters, CCharArrayW
     std::u16string moves;
     int wins = 0;
     int losses = 0;
-    const int ended = PlayGatedMatch(params.gate, params.job, setIndex, [&] {
+    const auto playGame = [&] {
         bool won = WinsGame(params.rate);
         CountGame(won, counters);
         if (won) {
@@ -78,10 +78,10 @@ int SimulateMatch(const SetSimParams& params, SetCounters& counters, CCharArrayW
         if (detail) {
             moves.push_back(won ? u'o' : u'x');
         }
-        return wins + params.handicapReceived >= params.firstTo ||
-               losses + params.handicapGiven >= params.firstTo;
-    });
-    if (ended == 0) {
+    };
+    if (PlayGatedMatch(params.gate, params.job, setIndex, wins, losses,
+                       params.firstTo - params.handicapReceived,
+                       params.firstTo - params.handicapGiven, playGame) == 0) {
         return 0;
     }
     counters.gamesWon += wins;
