@@ -95,6 +95,17 @@ FAST_AVX2 inline void StoreRows(uint32_t (&rows)[sizeof...(Registers)][kHalf],
     (Store(rows[row++], registers), ...);
 }
 
+// One call of a kernel: the log emptied, then the two halves of the 16 lanes played one after the
+// other with playHalf(rules, state, log, firstLane, maxSteps). The games played per lane.
+template <typename Rules, typename State, typename Log>
+inline uint32_t PlayHalves(uint32_t (*playHalf)(const Rules&, State&, Log&, int, uint32_t),
+                           const Rules& rules, State& state, Log& log, uint32_t maxSteps) {
+    log.count = 0;
+    const uint32_t first = playHalf(rules, state, log, 0, maxSteps);
+    const uint32_t second = playHalf(rules, state, log, kHalf, maxSteps);
+    return first > second ? first : second;
+}
+
 // Calls forLane(lane) for each lane of laneBits (one bit each), lowest first.
 template <typename ForLane> inline void ForEachLane(int laneBits, ForLane forLane) {
     for (; laneBits != 0; laneBits &= laneBits - 1) {

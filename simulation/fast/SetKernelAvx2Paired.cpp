@@ -262,10 +262,7 @@ FAST_AVX2 uint32_t PlayHalf(const SetLaneRules& rules, SetLaneState& state, SetL
 
 FAST_AVX2 uint32_t PlaySetLanesAvx2Paired(const SetLaneRules& rules, SetLaneState& state,
                                           SetLaneOutput& output, uint32_t maxSteps) {
-    output.count = 0;
-    const uint32_t first = PlayHalf(rules, state, output, 0, maxSteps);
-    const uint32_t second = PlayHalf(rules, state, output, kHalf, maxSteps);
-    return first > second ? first : second;
+    return PlayHalves(PlayHalf, rules, state, output, maxSteps);
 }
 
 } // namespace fast

@@ -197,11 +197,8 @@ FAST_AVX2 uint32_t PlayHalf(const SetLaneRules& rules, SetLaneState& state, SetL
 
 FAST_AVX2 uint32_t PlaySetLanesAvx2Wide(const SetLaneRules& rules, SetLaneState& state,
                                         SetLaneOutput& output, uint32_t maxSteps) {
-    output.count = 0;
-    const auto playHalf = MatchesEndRarely(rules) ? PlayHalf<true> : PlayHalf<false>;
-    const uint32_t first = playHalf(rules, state, output, 0, maxSteps);
-    const uint32_t second = playHalf(rules, state, output, kHalf, maxSteps);
-    return first > second ? first : second;
+    return PlayHalves(MatchesEndRarely(rules) ? PlayHalf<true> : PlayHalf<false>, rules, state,
+                      output, maxSteps);
 }
 
 } // namespace fast

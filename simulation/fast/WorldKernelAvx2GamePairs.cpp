@@ -179,10 +179,7 @@ FAST_AVX2 uint32_t PlayHalf(const WorldLaneRules& rules, WorldLaneState& state,
 
 FAST_AVX2 uint32_t PlayWorldLanesAvx2GamePairs(const WorldLaneRules& rules, WorldLaneState& state,
                                                WorldLaneOutput& output, uint32_t maxSteps) {
-    output.count = 0;
-    const uint32_t first = PlayHalf(rules, state, output, 0, maxSteps);
-    const uint32_t second = PlayHalf(rules, state, output, kHalf, maxSteps);
-    return first > second ? first : second;
+    return PlayHalves(PlayHalf, rules, state, output, maxSteps);
 }
 
 } // namespace fast

@@ -36,6 +36,11 @@ public:
         return CFakeClock::Tick();
     }
 
+    int Reads() {
+        std::lock_guard lock(mutex);
+        return reads;
+    }
+
     void WaitForReads(int count) {
         std::unique_lock lock(mutex);
         readsChanged.wait(lock, [&] { return reads >= count; });
@@ -52,8 +57,9 @@ private:
 // inside the match), and returns what play returned.
 int PlayAndAbort(CWorkData& job, CReadsClock& clock, const std::function<int()>& play) {
     int result = -1;
+    const int readsBefore = clock.Reads();
     std::thread worker([&] { result = play(); });
-    clock.WaitForReads(2);
+    clock.WaitForReads(readsBefore + 2);
     RequestAbort(job);
     worker.join();
     return result;
@@ -71,6 +77,37 @@ const LongMatch kLongMatches[] = {{2147483647, 16}, {1000000000, 1600}};
 const EngineKind kEngines[] = {EngineKind::Reference, EngineKind::Portable, EngineKind::Avx2,
                                EngineKind::Avx512};
 
+// Plays a share of a long match's units on an engine, passing the gate; the result of the share,
+// and in merged the units it merged.
+using PlayShare = int (*)(CWorkData& job, ProgressGate& gate, const LongMatch& m, EngineKind engine,
+                          uint64_t& merged);
+
+int PlaySetShare(CWorkData& job, ProgressGate& gate, const LongMatch& m, EngineKind engine,
+                 uint64_t& merged) {
+    SetSimParams params;
+    params.job = &job;
+    params.gate = &gate;
+    params.rate = 5000;
+    params.firstTo = m.firstTo;
+    SetSimResults results;
+    const int result = fast::PlaySetShareOnLanes(params, 1, m.share, results, engine);
+    merged = results.lists[0].count;
+    return result;
+}
+
+int PlayWorldShare(CWorkData& job, ProgressGate& gate, const LongMatch& m, EngineKind engine,
+                   uint64_t& merged) {
+    ChallengeParams params;
+    params.job = &job;
+    params.gate = &gate;
+    params.rate = 5000;
+    params.firstTo = m.firstTo;
+    ChallengerResults results;
+    const int result = fast::PlayWorldShareOnLanes(params, 1, m.share, results, engine);
+    merged = results.WorldsMerged();
+    return result;
+}
+
 class LongMatchAbortTest : public testing::TestWithParam<EngineKind> {
 protected:
     void SetUp() override {
@@ -85,45 +122,19 @@ protected:
     ProgressGate gate;
 };
 
-TEST_P(LongMatchAbortTest, SetShareStopsInsideTheMatch) {
-    for (const LongMatch& m : kLongMatches) {
-        SCOPED_TRACE(testing::Message() << "first to " << m.firstTo);
-        job.abortRequested = 0;
-        InitGate(gate, false, 0, m.share);
-        SetSimParams params;
-        params.job = &job;
-        params.gate = &gate;
-        params.rate = 5000;
-        params.firstTo = m.firstTo;
-        SetSimResults results;
-        EXPECT_EQ(PlayAndAbort(job, clock,
-                               [&] {
-                                   return fast::PlaySetShareOnLanes(params, 1, m.share, results,
-                                                                    GetParam());
-                               }),
-                  0);
-        EXPECT_EQ(results.MatchesMerged(), 0u);
-    }
-}
-
-TEST_P(LongMatchAbortTest, WorldShareStopsInsideTheChallenge) {
-    for (const LongMatch& m : kLongMatches) {
-        SCOPED_TRACE(testing::Message() << "first to " << m.firstTo);
-        job.abortRequested = 0;
-        InitGate(gate, false, 0, m.share);
-        ChallengeParams params;
-        params.job = &job;
-        params.gate = &gate;
-        params.rate = 5000;
-        params.firstTo = m.firstTo;
-        ChallengerResults results;
-        EXPECT_EQ(PlayAndAbort(job, clock,
-                               [&] {
-                                   return fast::PlayWorldShareOnLanes(params, 1, m.share, results,
-                                                                      GetParam());
-                               }),
-                  0);
-        EXPECT_EQ(results.WorldsMerged(), 0u);
+TEST_P(LongMatchAbortTest, SetAndWorldSharesStopInsideTheMatch) {
+    for (const PlayShare play : {PlaySetShare, PlayWorldShare}) {
+        for (const LongMatch& m : kLongMatches) {
+            SCOPED_TRACE(testing::Message() << (play == PlaySetShare ? "sets" : "worlds")
+                                            << ", first to " << m.firstTo);
+            job.abortRequested = 0;
+            InitGate(gate, false, 0, m.share);
+            uint64_t merged = 0;
+            EXPECT_EQ(
+                PlayAndAbort(job, clock, [&] { return play(job, gate, m, GetParam(), merged); }),
+                0);
+            EXPECT_EQ(merged, 0u);
+        }
     }
 }
 
