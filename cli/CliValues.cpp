@@ -23,14 +23,21 @@ std::optional<int64_t> WholeNumberWithin(std::string_view text, int64_t lo, int6
     return value;
 }
 
-// The items of a comma-separated list, empty ones included.
+std::string_view WithoutSpaces(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    return start == std::string_view::npos
+               ? std::string_view()
+               : text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+// The items of a comma-separated list without the spaces around them, empty ones included.
 std::vector<std::string_view> CommaItems(std::string_view list) {
     std::vector<std::string_view> items;
     for (size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',')) {
-        items.push_back(list.substr(0, comma));
+        items.push_back(WithoutSpaces(list.substr(0, comma)));
         list.remove_prefix(comma + 1);
     }
-    items.push_back(list);
+    items.push_back(WithoutSpaces(list));
     return items;
 }
 

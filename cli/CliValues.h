@@ -37,7 +37,8 @@ public:
     bool Seed(const std::string& name, CWorkData& job);
     // A day of the calendar as YYYY-MM-DD.
     bool Day(const std::string& name, std::string& target);
-    // First-to values separated by commas, at least one; target becomes the values as read.
+    // First-to values separated by commas (spaces around them allowed), at least one; target
+    // becomes the values as read, so that the job reads exactly these.
     bool FirstToList(const std::string& name, std::u16string& target);
 
     const CCliArguments& arguments;

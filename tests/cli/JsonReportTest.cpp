@@ -151,7 +151,7 @@ TEST(JsonReportTest, InputsAreTheValuesReadFromTheText) {
 
 TEST(JsonReportTest, SweepGivesEveryPointsReport) {
     const std::vector<std::string> args = {
-        "--from", "30", "--to",      "40", "--step",    "10", "--first-to-list", "2,03,4",
+        "--from", "30", "--to",      "40", "--step",    "10", "--first-to-list", "2, 03 ,4",
         "--sets", "5",  "--matches", "9",  "--threads", "1",  "--seed",          "5"};
     const auto [text, doc] = RunBoth(RunSweepCommand, "sweep", args);
     ASSERT_EQ(doc["points"].size(), 6u);
