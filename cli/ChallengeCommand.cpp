@@ -7,6 +7,7 @@
 #include "cli/SimulationJson.h"
 #include "cli/SimulationOptions.h"
 #include "jobs/CWorkData.h"
+#include "jobs/StartJob.h"
 #include "simulation/ChallengeWorkers.h"
 #include "simulation/ChallengerResults.h"
 #include "simulation/InputClamp.h"
@@ -28,9 +29,9 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "  --weeks W               weeks before giving up, 1..999999999 (52)\n"
            "  --worlds P              parallel worlds, 1..999999999 (100000)\n"
            "  --name NAME             the challenger's name in the report (ケルナ)\n"
-           "  --threads T             worker threads, 1..999999999, at most 64 run ("
-        << defaultThreads
-        << ")\n"
+           "  --threads T             worker threads, 1..999999999 ("
+        << defaultThreads << "); at most " << kMaxWorkerThreads
+        << " run\n"
            "  --result-file NAME      append the report to NAME.txt (off; page name: result)\n"
            "  --output-folder DIR     folder of the result file (the program's folder)\n"
            "  --seed X                start the main worker's generator from X, 0..4294967295\n"

@@ -6,6 +6,7 @@
 #include "cli/SimulationJson.h"
 #include "cli/SimulationOptions.h"
 #include "jobs/CWorkData.h"
+#include "jobs/StartJob.h"
 #include "simulation/LastRunResults.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/SetWorkers.h"
@@ -28,9 +29,9 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "                          (first-to x matches x sets), 1..999999999 (off)\n"
            "  --handicap none|give|receive   handicap mode (none)\n"
            "  --handicap-games H      handicap in games, 0..999999999 (2)\n"
-           "  --threads T             worker threads, 1..999999999, at most 64 run ("
-        << defaultThreads
-        << ")\n"
+           "  --threads T             worker threads, 1..999999999 ("
+        << defaultThreads << "); at most " << kMaxWorkerThreads
+        << " run\n"
            "  --result-file NAME      append the report to NAME.txt (off; page name: result)\n"
            "  --detail-file NAME      write every match and the report to NAME.txt (off)\n"
            "  --output-folder DIR     folder of both files (the program's folder)\n"

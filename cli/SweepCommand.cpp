@@ -6,6 +6,7 @@
 #include "cli/SimulationJson.h"
 #include "cli/SimulationOptions.h"
 #include "jobs/CWorkData.h"
+#include "jobs/StartJob.h"
 #include "simulation/LastRunResults.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/SweepWorkers.h"
@@ -33,10 +34,9 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "                          games (first-to x matches x sets), 1..999999999 (off)\n"
            "  --handicap none|give|receive   handicap mode (none)\n"
            "  --handicap-games H      handicap in games, 0..999999999 (2)\n"
-           "  --threads T             worker threads of each point, 1..999999999, at most 64\n"
-           "                          run ("
-        << defaultThreads
-        << ")\n"
+           "  --threads T             worker threads of each point, 1..999999999 ("
+        << defaultThreads << "); at most " << kMaxWorkerThreads
+        << " run\n"
            "  --result-file NAME      append each point's report to NAME.txt (off)\n"
            "  --detail-file NAME      write each point's matches and report to NAME.txt (off)\n"
            "  --output-folder DIR     folder of both files (the program's folder)\n"
