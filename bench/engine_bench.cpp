@@ -2,7 +2,8 @@
 // run: games per second, their ratios and whether the results were identical. One-thread figures
 // count the processor time of the run, so other programs on a shared machine do not distort them;
 // the two-thread figure counts wall time. QUORVANE_ENGINE picks the fast engine (default: the
-// best the processor runs).
+// best the processor runs); the AVX2 kernels, which most processors run, are measured beside it
+// and summed up on the last line.
 #include "jobs/CWorkData.h"
 #include "jobs/ProgressGate.h"
 #include "simulation/ChallengerResults.h"
@@ -94,49 +95,59 @@ bool SameResults(const ChallengerResults& a, const ChallengerResults& b) {
            a.WinsByWeek() == b.WinsByWeek();
 }
 
-Comparison Report(const char* kind, const char* name, const Timed& slow, const Timed& quick,
-                  fast::EngineKind engine, bool identical) {
-    const double ratio = quick.GamesPerSecond() / slow.GamesPerSecond();
+void Report(const char* kind, const char* name, const Timed& slow, const Timed& quick,
+            fast::EngineKind engine, const Comparison& comparison) {
     std::printf("%-10s %-52s reference %6.3f, %s %6.3f G games/s: %5.1fx, identical %s\n", kind,
                 name, slow.GamesPerSecond() / 1e9, fast::EngineName(engine),
-                quick.GamesPerSecond() / 1e9, ratio, identical ? "yes" : "no");
-    return {ratio, identical};
+                quick.GamesPerSecond() / 1e9, comparison.ratio,
+                comparison.identical ? "yes" : "no");
 }
 
-Comparison CompareSetEngines(const SetBenchCase& c, fast::EngineKind engine) {
-    const SetSimParams params = MakeSetParams(c);
-    SetSimResults reference;
-    SetSimResults quick;
-    const auto play = [&](SetSimResults& results, fast::EngineKind kind) {
-        results.Clear();
-        fast::PlaySetShareOnLanes(params, kSeed, c.sets, results, kind);
-        return GamesIn(results);
-    };
+// The reference engine is timed once, each fast engine for at least as long, and each compared
+// with it.
+template <typename Results, typename Play>
+std::vector<Comparison> CompareEngines(const char* kind, const char* name,
+                                       const std::vector<fast::EngineKind>& engines, Play play) {
+    Results reference;
     const Timed slow =
         TimeRepeated([&] { return play(reference, fast::EngineKind::Reference); }, 0);
-    const Timed fastTimed = TimeRepeated([&] { return play(quick, engine); }, slow.seconds);
-    return Report("set", c.name, slow, fastTimed, engine, SameResults(reference, quick));
+    std::vector<Comparison> comparisons;
+    for (fast::EngineKind engine : engines) {
+        Results quick;
+        const Timed fastTimed = TimeRepeated([&] { return play(quick, engine); }, slow.seconds);
+        const Comparison comparison{fastTimed.GamesPerSecond() / slow.GamesPerSecond(),
+                                    SameResults(reference, quick)};
+        Report(kind, name, slow, fastTimed, engine, comparison);
+        comparisons.push_back(comparison);
+    }
+    return comparisons;
 }
 
-Comparison CompareChallengerEngines(fast::EngineKind engine) {
+std::vector<Comparison> CompareSetEngines(const SetBenchCase& c,
+                                          const std::vector<fast::EngineKind>& engines) {
+    const SetSimParams params = MakeSetParams(c);
+    return CompareEngines<SetSimResults>(
+        "set", c.name, engines, [&](SetSimResults& results, fast::EngineKind kind) {
+            results.Clear();
+            fast::PlaySetShareOnLanes(params, kSeed, c.sets, results, kind);
+            return GamesIn(results);
+        });
+}
+
+std::vector<Comparison> CompareChallengerEngines(const std::vector<fast::EngineKind>& engines) {
     ChallengeParams params;
     params.rate = 3300;
     params.firstTo = 10;
     params.challengesPerWeek = 7;
     params.weeks = 52;
     const int worlds = 200000;
-    ChallengerResults reference;
-    ChallengerResults quick;
-    const auto play = [&](ChallengerResults& results, fast::EngineKind kind) {
-        results.RemoveAll();
-        fast::PlayWorldShareOnLanes(params, kSeed, worlds, results, kind);
-        return results.GamesWon() + results.GamesLost();
-    };
-    const Timed slow =
-        TimeRepeated([&] { return play(reference, fast::EngineKind::Reference); }, 0);
-    const Timed fastTimed = TimeRepeated([&] { return play(quick, engine); }, slow.seconds);
-    return Report("challenger", "33%, first to 10, 7 a week, 52 weeks, 200000 worlds", slow,
-                  fastTimed, engine, SameResults(reference, quick));
+    return CompareEngines<ChallengerResults>(
+        "challenger", "33%, first to 10, 7 a week, 52 weeks, 200000 worlds", engines,
+        [&](ChallengerResults& results, fast::EngineKind kind) {
+            results.RemoveAll();
+            fast::PlayWorldShareOnLanes(params, kSeed, worlds, results, kind);
+            return results.GamesWon() + results.GamesLost();
+        });
 }
 
 struct ThreadRun {
@@ -196,10 +207,22 @@ double CompareThreads(const SetBenchCase& c, fast::EngineKind engine) {
     return ratio;
 }
 
-} // namespace
+// What one engine reached: the default set's and the challenger's ratios to the reference, the
+// two-thread scaling, and whether every case gave the reference's results.
+struct Summary {
+    double set = 0;
+    double challenger = 0;
+    double threads = 0;
+    bool identical = true;
+};
 
-int main() {
-    const fast::EngineKind engine = fast::ChosenEngine();
+void PrintSummary(const char* label, const Summary& s) {
+    std::printf("%s: set %.1fx, challenger %.1fx, two threads %.2fx, identical %s\n", label, s.set,
+                s.challenger, s.threads, s.identical ? "yes" : "no");
+}
+
+// Every case on every engine, one summary per engine.
+std::vector<Summary> MeasureEngines(const std::vector<fast::EngineKind>& engines) {
     const SetBenchCase defaults{
         "33%, first to 10, 200 matches, 20000 sets", 3300, 10, 0, 0, 200, 20000};
     const SetBenchCase others[] = {
@@ -207,17 +230,52 @@ int main() {
         {"33%, first to 500, 200 matches, 400 sets", 3300, 500, 0, 0, 200, 400},
         {"33%, first to 10 giving 3, 200 matches, 20000 sets", 3300, 10, 1, 3, 200, 20000},
     };
-    const Comparison set = CompareSetEngines(defaults, engine);
-    bool identical = set.identical;
+    std::vector<Summary> summaries(engines.size());
+    // Each engine's comparison goes into its summary: its ratio where the summary shows it.
+    const auto addToSummaries = [&](const std::vector<Comparison>& comparisons,
+                                    double Summary::*shownRatio) {
+        for (size_t e = 0; e < engines.size(); ++e) {
+            if (shownRatio != nullptr) {
+                summaries[e].*shownRatio = comparisons[e].ratio;
+            }
+            summaries[e].identical = summaries[e].identical && comparisons[e].identical;
+        }
+    };
+    addToSummaries(CompareSetEngines(defaults, engines), &Summary::set);
     for (const SetBenchCase& c : others) {
-        identical = CompareSetEngines(c, engine).identical && identical;
+        addToSummaries(CompareSetEngines(c, engines), nullptr);
     }
-    const Comparison challenger = CompareChallengerEngines(engine);
-    identical = challenger.identical && identical;
+    addToSummaries(CompareChallengerEngines(engines), &Summary::challenger);
     const SetBenchCase large{
         "33%, first to 10, 200 matches, 400000 sets", 3300, 10, 0, 0, 200, 400000};
-    const double threads = CompareThreads(large, engine);
-    std::printf("engine: set %.1fx, challenger %.1fx, two threads %.2fx, identical %s\n", set.ratio,
-                challenger.ratio, threads, identical ? "yes" : "no");
+    for (size_t e = 0; e < engines.size(); ++e) {
+        summaries[e].threads = CompareThreads(large, engines[e]);
+    }
+    return summaries;
+}
+
+} // namespace
+
+// The engine QUORVANE_ENGINE picks (default: the best the processor runs) and, on the same
+// cases in the same run, the AVX2 kernels most processors run.
+int main() {
+    const fast::EngineKind chosen = fast::ChosenEngine();
+    std::vector<fast::EngineKind> engines{chosen};
+    const bool avx2Apart =
+        chosen != fast::EngineKind::Avx2 && fast::EngineSupported(fast::EngineKind::Avx2);
+    if (avx2Apart) {
+        engines.push_back(fast::EngineKind::Avx2);
+    }
+    const std::vector<Summary> summaries = MeasureEngines(engines);
+    PrintSummary("engine", summaries.front());
+    if (avx2Apart || chosen == fast::EngineKind::Avx2) {
+        PrintSummary("avx2", summaries.back());
+    } else {
+        std::printf("avx2: not run, the processor has no AVX2\n");
+    }
+    bool identical = true;
+    for (const Summary& summary : summaries) {
+        identical = identical && summary.identical;
+    }
     return identical ? 0 : 1;
 }

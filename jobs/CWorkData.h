@@ -25,8 +25,8 @@ public:
     CLogPane* logPane = nullptr;
     // The page values taken when the job started.
     JobSnapshot values;
-    // Guards merges of results, reads of merge counts, the gate's abort read, and whatever else
-    // the workers of a job kind share.
+    // Guards merges of results, reads of merge counts, and whatever else the workers of a job kind
+    // share.
     std::mutex jobLock;
     // Guards only the folder search's own progress output.
     std::mutex logLock;

@@ -30,22 +30,19 @@ void InitGate(ProgressGate& gate, bool print, uint32_t now, int total) {
 }
 
 int PassGate(ProgressGate& gate, CWorkData& job, int unitIndex) {
-    uint32_t now = job.clock->Tick();
-    if (now - gate.lastTime <= kGateInterval) {
-        return 1;
-    }
-    gate.lastTime = now;
-    int aborted;
-    {
-        std::lock_guard lock(job.jobLock);
-        aborted = job.abortRequested.load();
-    }
-    if (aborted) {
+    // The flag is read on every pass, so an abort reaches the worker within one unit of work;
+    // only the progress line waits for its interval.
+    if (job.abortRequested.load() != 0) {
         if (gate.print) {
             AppendLog(job.logPane, kStoppingMessage, NewLine);
         }
         return 0;
     }
+    uint32_t now = job.clock->Tick();
+    if (now - gate.lastTime <= kGateInterval) {
+        return 1;
+    }
+    gate.lastTime = now;
     if (gate.print) {
         WriteProgressLine(gate, job, unitIndex);
     }

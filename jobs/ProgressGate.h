@@ -1,6 +1,6 @@
 #pragma once
-// The gate every worker passes after each unit of work: at most every 500 ms it checks the abort
-// flag and, for the main worker, rewrites the progress line.
+// The gate every worker passes after each unit of work: it checks the abort flag on every pass
+// and, for the main worker, rewrites the progress line at most every 500 ms.
 #include <cstdint>
 
 class CWorkData;

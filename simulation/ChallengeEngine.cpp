@@ -1,38 +1,45 @@
 #include "simulation/ChallengeEngine.h"
 
 #include "jobs/ProgressGate.h"
+#include "simulation/GatedMatch.h"
 #include "simulation/RandomSource.h"
 
-bool SimulateChallenge(const ChallengeParams& params, WorldRecord& world) {
+ChallengeEnd SimulateChallenge(const ChallengeParams& params, WorldRecord& world, int worldIndex) {
     int32_t wins = 0;
     int32_t losses = 0;
-    while (losses < params.firstTo && wins < params.firstTo) {
+    const auto playGame = [&] {
         if (WinsGame(params.rate)) {
             ++wins;
         } else {
             ++losses;
         }
+    };
+    if (PlayGatedMatch(params.gate, params.job, worldIndex, wins, losses, params.firstTo,
+                       params.firstTo, playGame) == 0) {
+        return ChallengeEnd::Stopped;
     }
     ++world.challengesMade;
     world.gamesWon += wins;
     world.gamesLost += losses;
     if (wins > losses) {
         world.won = 1;
-        return true;
+        return ChallengeEnd::Won;
     }
     ++world.challengesLost;
-    return false;
+    return ChallengeEnd::Lost;
 }
 
 int SimulateWorld(const ChallengeParams& params, WorldRecord& world, int worldIndex) {
     for (int32_t week = 1; week <= params.weeks; ++week) {
         for (int32_t number = 1; number <= params.challengesPerWeek; ++number) {
-            if (SimulateChallenge(params, world)) {
+            const ChallengeEnd end = SimulateChallenge(params, world, worldIndex);
+            if (end == ChallengeEnd::Won) {
                 world.weekOfWin = week;
                 world.numberInWeek = number;
                 return 1;
             }
-            if (params.gate != nullptr && PassGate(*params.gate, *params.job, worldIndex) == 0) {
+            if (end == ChallengeEnd::Stopped ||
+                (params.gate != nullptr && PassGate(*params.gate, *params.job, worldIndex) == 0)) {
                 return 0;
             }
         }

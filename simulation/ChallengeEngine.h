@@ -20,8 +20,11 @@ struct ChallengeParams {
     ProgressGate* gate = nullptr;
 };
 
-// Plays one challenge into world; true when the challenger won it.
-bool SimulateChallenge(const ChallengeParams& params, WorldRecord& world);
+enum class ChallengeEnd { Won, Lost, Stopped };
+
+// Plays one challenge into world. A long challenge passes the gate (with worldIndex) between runs
+// of its games; a challenge the gate stopped changes nothing in world.
+ChallengeEnd SimulateChallenge(const ChallengeParams& params, WorldRecord& world, int worldIndex);
 
 // Plays weeks of challenges until a win or the last week, passing the gate
 // (with worldIndex, the world's index within the chunk) after every lost

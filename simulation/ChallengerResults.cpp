@@ -30,6 +30,25 @@ void ChallengerResults::AddWorlds(std::span<const WorldRecord> worlds, int32_t c
     }
 }
 
+void ChallengerResults::Merge(const ChallengerResults& other) {
+    if (other.worldsWon != 0) {
+        minWinningChallenge = worldsWon ? std::min(minWinningChallenge, other.minWinningChallenge)
+                                        : other.minWinningChallenge;
+        maxWinningChallenge = worldsWon ? std::max(maxWinningChallenge, other.maxWinningChallenge)
+                                        : other.maxWinningChallenge;
+    }
+    worldsMerged += other.worldsMerged;
+    worldsWon += other.worldsWon;
+    challengesMade += other.challengesMade;
+    challengesLost += other.challengesLost;
+    gamesWon += other.gamesWon;
+    gamesLost += other.gamesLost;
+    sumWinningChallenge += other.sumWinningChallenge;
+    for (const auto& [week, wins] : other.winsByWeek) {
+        winsByWeek[week] += wins;
+    }
+}
+
 bool ChallengerResults::AddTotals(const WorldRecord& world, int32_t challengesPerWeek) {
     ++worldsMerged;
     challengesMade += static_cast<uint64_t>(world.challengesMade);

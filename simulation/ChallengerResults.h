@@ -18,6 +18,8 @@ public:
     // The same as adding each world in turn, with one step through the week histogram per week
     // of the first weeks rather than one per won world.
     void AddWorlds(std::span<const WorldRecord> worlds, int32_t challengesPerWeek);
+    // Adds every world of other, as if they had been added here.
+    void Merge(const ChallengerResults& other);
     void RemoveAll();
 
     // Where a finished run leaves its counts for the window; none keeps nothing.

@@ -3,6 +3,7 @@
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
 #include "jobs/ProgressGate.h"
+#include "simulation/GatedMatch.h"
 #include "simulation/RandomSource.h"
 
 #include <algorithm>
@@ -60,12 +61,13 @@ void ApplyHandicap(SetSimParams& params, int mode, int amount) {
     params.handicapReceived = mode == ReceiveHandicap ? limited : 0;
 }
 
-void SimulateMatch(const SetSimParams& params, SetCounters& counters, CCharArrayW* detailLines) {
+int SimulateMatch(const SetSimParams& params, SetCounters& counters, CCharArrayW* detailLines,
+                  int setIndex) {
     bool detail = params.detail && detailLines != nullptr;
     std::u16string moves;
     int wins = 0;
     int losses = 0;
-    do {
+    const auto playGame = [&] {
         bool won = WinsGame(params.rate);
         CountGame(won, counters);
         if (won) {
@@ -76,8 +78,12 @@ void SimulateMatch(const SetSimParams& params, SetCounters& counters, CCharArray
         if (detail) {
             moves.push_back(won ? u'o' : u'x');
         }
-    } while (wins + params.handicapReceived < params.firstTo &&
-             losses + params.handicapGiven < params.firstTo);
+    };
+    if (PlayGatedMatch(params.gate, params.job, setIndex, wins, losses,
+                       params.firstTo - params.handicapReceived,
+                       params.firstTo - params.handicapGiven, playGame) == 0) {
+        return 0;
+    }
     counters.gamesWon += wins;
     counters.gamesLost += losses;
     CountMatch(int64_t{wins} + params.handicapReceived, int64_t{losses} + params.handicapGiven,
@@ -85,14 +91,15 @@ void SimulateMatch(const SetSimParams& params, SetCounters& counters, CCharArray
     if (detail) {
         AddDetailLine(wins, losses, moves, *detailLines);
     }
+    return 1;
 }
 
 int SimulateSet(const SetSimParams& params, int setIndex, SetValues& values,
                 CCharArrayW* detailLines) {
     SetCounters counters;
     for (int match = 0; match < params.matchesPerSet; ++match) {
-        SimulateMatch(params, counters, detailLines);
-        if (params.gate != nullptr && PassGate(*params.gate, *params.job, setIndex) == 0) {
+        if (SimulateMatch(params, counters, detailLines, setIndex) == 0 ||
+            (params.gate != nullptr && PassGate(*params.gate, *params.job, setIndex) == 0)) {
             return 0;
         }
     }

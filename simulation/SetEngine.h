@@ -71,7 +71,10 @@ struct SetValues {
 };
 
 // Plays one match into counters; adds its detail line to detailLines when params.detail is set.
-void SimulateMatch(const SetSimParams& params, SetCounters& counters, CCharArrayW* detailLines);
+// A long match passes the gate (with setIndex) between runs of its games. Returns 1 when the
+// match ended, 0 when the gate stopped it (counters are then unfinished).
+int SimulateMatch(const SetSimParams& params, SetCounters& counters, CCharArrayW* detailLines,
+                  int setIndex);
 
 // Plays one set (setIndex within the chunk, for the gate) into values. Returns 1 when the set
 // was completed, 0 when the stop check stopped it (values and detailLines are then unfinished).

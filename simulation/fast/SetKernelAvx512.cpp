@@ -4,12 +4,6 @@
 
 namespace fast {
 
-bool SetFitsPairedCounters(const SetLaneRules& rules) {
-    constexpr int64_t kMaxGamesPerSet = 32767;
-    const int64_t longestMatch = int64_t{rules.winTarget} + rules.lossTarget - 1;
-    return longestMatch * rules.matchesPerSet <= kMaxGamesPerSet;
-}
-
 uint32_t PlaySetLanesAvx512(const SetLaneRules& rules, SetLaneState& state, SetLaneOutput& output,
                             uint32_t maxSteps) {
     if (SetFitsPairedCounters(rules) && __builtin_cpu_supports("avx512bw")) {

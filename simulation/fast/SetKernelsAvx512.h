@@ -5,10 +5,6 @@
 
 namespace fast {
 
-// Whether every game of a set fits the 15 bits that keep a paired counter clear of its
-// neighbour's half and of the sign of 16-bit arithmetic.
-bool SetFitsPairedCounters(const SetLaneRules& rules);
-
 uint32_t PlaySetLanesAvx512Wide(const SetLaneRules&, SetLaneState&, SetLaneOutput&, uint32_t);
 uint32_t PlaySetLanesAvx512Paired(const SetLaneRules&, SetLaneState&, SetLaneOutput&, uint32_t);
 

@@ -62,10 +62,6 @@ int PlayReferenceLanes(const SetSimParams& params, uint32_t startState, int shar
     return 1;
 }
 
-// Blocks gathered before they are merged: at the kernels' speed a block takes microseconds, and
-// taking the job lock that often makes two threads pass its cache lines back and forth.
-constexpr int kBlocksPerMerge = 32;
-
 // One block's sets, added to the lists gathered since the last merge.
 void Gather(const SetLaneOutput& output, ValueStats (&gathered)[SetValueCount]) {
     for (int i = 0; i < SetValueCount; ++i) {

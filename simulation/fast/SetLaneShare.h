@@ -15,6 +15,11 @@ namespace fast {
 // Games each lane plays between two passes of the gate (16 times as many in all).
 inline constexpr uint32_t kGateStepsPerLane = 1024;
 
+// Blocks gathered before they are merged into the shared results: at the kernels' speed a block
+// takes microseconds, and taking the job lock that often makes two threads pass its cache lines
+// back and forth.
+inline constexpr int kBlocksPerMerge = 32;
+
 // Plays `share` sets with the rules of params (params.sets is not used) on the lanes of
 // startState, merging into shared under params.job's lock (no lock without a job) and passing
 // params.gate, when set, with the number of sets finished so far. Detail lines and rules the

@@ -46,4 +46,10 @@ uint32_t MaxStepsForOutput(const SetLaneRules& rules) {
     return MaxStepsForLog(static_cast<uint64_t>(rules.matchesPerSet) * shortestMatch);
 }
 
+bool SetFitsPairedCounters(const SetLaneRules& rules) {
+    constexpr int64_t kMaxGamesPerSet = 32767;
+    const int64_t longestMatch = int64_t{rules.winTarget} + rules.lossTarget - 1;
+    return longestMatch * rules.matchesPerSet <= kMaxGamesPerSet;
+}
+
 } // namespace fast

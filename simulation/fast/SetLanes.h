@@ -70,6 +70,11 @@ using SetLaneKernel = uint32_t (*)(const SetLaneRules&, SetLaneState&, SetLaneOu
 
 uint32_t MaxStepsForOutput(const SetLaneRules& rules);
 
+// Whether every game of a set fits the 15 bits that keep a counter paired with another in one
+// 32-bit lane clear of its neighbour's half and of the sign of 16-bit arithmetic: the vector
+// kernels then pair them.
+bool SetFitsPairedCounters(const SetLaneRules& rules);
+
 uint32_t PlaySetLanesPortable(const SetLaneRules&, SetLaneState&, SetLaneOutput&, uint32_t);
 uint32_t PlaySetLanesAvx2(const SetLaneRules&, SetLaneState&, SetLaneOutput&, uint32_t);
 uint32_t PlaySetLanesAvx512(const SetLaneRules&, SetLaneState&, SetLaneOutput&, uint32_t);

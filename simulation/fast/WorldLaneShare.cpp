@@ -67,14 +67,25 @@ WorldRecord ToWorldRecord(const WorldLaneOutput& output, int entry) {
     return world;
 }
 
-// The records are made before the job lock is taken, so the lock is held only for the sums.
-void MergeOutput(const ChallengeParams& params, const WorldLaneOutput& output,
-                 std::vector<WorldRecord>& records, ChallengerResults& shared) {
+// One block's worlds, added to those gathered since the last merge.
+void Gather(const ChallengeParams& params, const WorldLaneOutput& output,
+            std::vector<WorldRecord>& records, ChallengerResults& gathered) {
     records.resize(static_cast<size_t>(output.count));
     for (int entry = 0; entry < output.count; ++entry) {
         records[static_cast<size_t>(entry)] = ToWorldRecord(output, entry);
     }
-    UnderJobLock(params, [&] { shared.AddWorlds(records, params.challengesPerWeek); });
+    gathered.AddWorlds(records, params.challengesPerWeek);
+}
+
+// The gathered worlds go into the shared results under the job lock, which is held only for
+// adding them, and gathering starts again.
+void MergeGathered(const ChallengeParams& params, ChallengerResults& gathered,
+                   ChallengerResults& shared) {
+    if (gathered.WorldsMerged() == 0) {
+        return;
+    }
+    UnderJobLock(params, [&] { shared.Merge(gathered); });
+    gathered.RemoveAll();
 }
 
 int PlayKernelLanes(const ChallengeParams& params, uint32_t startState, int share,
@@ -100,14 +111,20 @@ int PlayKernelLanes(const ChallengeParams& params, uint32_t startState, int shar
     if (PassGateIfAny(params, worldsFinished) == 0) {
         return 0;
     }
-    while (!WorldLanesFinished(*state)) {
+    ChallengerResults gathered;
+    for (int blocks = 1; !WorldLanesFinished(*state); ++blocks) {
         kernel(rules, *state, *output, steps);
-        MergeOutput(params, *output, records, shared);
+        Gather(params, *output, records, gathered);
         worldsFinished += output->count;
-        if (PassGateIfAny(params, worldsFinished) == 0) {
+        const bool goOn = PassGateIfAny(params, worldsFinished) != 0;
+        if (!goOn || blocks % kBlocksPerMerge == 0) {
+            MergeGathered(params, gathered, shared);
+        }
+        if (!goOn) {
             return 0;
         }
     }
+    MergeGathered(params, gathered, shared);
     return 1;
 }
 

@@ -56,6 +56,11 @@ using WorldLaneKernel = uint32_t (*)(const WorldLaneRules&, WorldLaneState&, Wor
 
 uint32_t MaxWorldStepsForOutput(const WorldLaneRules& rules);
 
+// The vector kernels play games in pairs from this first-to on: a world that ended in a pair of
+// games is finished after the next pair, in which a challenge begun by the first game of the
+// pair cannot end yet.
+inline constexpr int32_t kGamePairsFirstTo = 4;
+
 uint32_t PlayWorldLanesPortable(const WorldLaneRules&, WorldLaneState&, WorldLaneOutput&, uint32_t);
 uint32_t PlayWorldLanesAvx2(const WorldLaneRules&, WorldLaneState&, WorldLaneOutput&, uint32_t);
 uint32_t PlayWorldLanesAvx512(const WorldLaneRules&, WorldLaneState&, WorldLaneOutput&, uint32_t);

@@ -59,12 +59,11 @@ TEST_F(ProgressGateTest, OpensAcrossTheWrapOfTheTick) {
     EXPECT_EQ(gate.lines, 1);
 }
 
-TEST_F(ProgressGateTest, AbortStopsTheMainWorkerWithItsMessage) {
+TEST_F(ProgressGateTest, AbortStopsTheMainWorkerAtItsNextPassWithItsMessage) {
     InitGate(gate, true, clock.Tick(), 100);
+    EXPECT_EQ(PassGate(gate, job, 0), 1);
     job.abortRequested = 1;
-    EXPECT_EQ(PassGate(gate, job, 0), 1) << "the abort is seen only when the gate opens";
-    clock.Advance(501);
-    EXPECT_EQ(PassGate(gate, job, 0), 0);
+    EXPECT_EQ(PassGate(gate, job, 0), 0) << "the abort does not wait for the progress interval";
     EXPECT_EQ(Log(), "∩（＞ヮ＜）q＜中止するよー！　");
 }
 

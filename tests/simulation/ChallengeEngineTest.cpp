@@ -99,12 +99,9 @@ TEST(ChallengeEngineTest, CountersAgreeWithEachOtherOverManySeeds) {
 
 TEST(ChallengeEngineTest, TheGateStopsTheWorldAfterALostChallenge) {
     CWorkData job;
-    CFakeClock clock;
-    clock.SetReadStep(501); // every gate opens
-    job.clock = &clock;
     job.abortRequested.store(1);
     ProgressGate gate;
-    InitGate(gate, false, clock.Tick(), 1);
+    InitGate(gate, false, 0, 1);
     ChallengeParams params = Params(0, 2, 7, 52);
     params.job = &job;
     params.gate = &gate;

@@ -1,5 +1,5 @@
-// Worlds added in a batch leave the same results as worlds added one by one, whichever week
-// they were won in and whatever the results already held.
+// Worlds added in a batch, or gathered apart and merged, leave the same results as worlds added
+// one by one, whichever week they were won in and whatever the results already held.
 #include "simulation/ChallengerResults.h"
 
 #include "support/SameChallengerResults.h"
@@ -51,6 +51,22 @@ TEST_P(ChallengerResultsBatchTest, BatchEqualsOneByOne) {
     }
     batched.AddWorlds(GetParam().batch, kPerWeek);
     ExpectSameChallengerResults(oneByOne, batched);
+}
+
+TEST_P(ChallengerResultsBatchTest, MergedResultsEqualOneByOne) {
+    ChallengerResults oneByOne;
+    ChallengerResults merged;
+    for (const WorldRecord& world : GetParam().before) {
+        oneByOne.AddWorld(world, kPerWeek);
+        merged.AddWorld(world, kPerWeek);
+    }
+    ChallengerResults batch;
+    for (const WorldRecord& world : GetParam().batch) {
+        oneByOne.AddWorld(world, kPerWeek);
+        batch.AddWorld(world, kPerWeek);
+    }
+    merged.Merge(batch);
+    ExpectSameChallengerResults(oneByOne, merged);
 }
 
 // Weeks on both sides of the 64 first weeks counted in place, the same week twice, weeks that

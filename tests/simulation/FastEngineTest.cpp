@@ -26,7 +26,9 @@ struct SetCase {
 // one-game sets fill a kernel call's output several times over. Sets of up to 32767 games may
 // keep two counters in one 32-bit lane: the last rows fill every counter to that bound on either
 // side (all games won, all lost) and step just past it. Games may go in pairs where no match is
-// shorter than two games: first to 2 with three matches a set is the shortest such set.
+// shorter than two games: first to 2 with three matches a set is the shortest such set. Longer
+// sets may count their matches only when one ended where no match is shorter than 32 games: the
+// rows of first to 31 and 32 (or a handicap that leaves 31 or 32) are either side of it.
 const SetCase kCases[] = {
     {10, NoHandicap, 0, 200, 37},     {1, NoHandicap, 0, 1, 5000},
     {2, NoHandicap, 0, 3, 1003},      {2, GiveHandicap, 1, 7, 1003},
@@ -34,7 +36,9 @@ const SetCase kCases[] = {
     {10, GiveHandicap, 3, 200, 17},   {10, ReceiveHandicap, 50, 200, 16},
     {3, NoHandicap, 5, 1, 15},        {1, NoHandicap, 0, 32767, 16},
     {1, NoHandicap, 0, 32768, 16},    {100, ReceiveHandicap, 90, 300, 16},
-    {100, GiveHandicap, 90, 300, 16},
+    {100, GiveHandicap, 90, 300, 16}, {31, NoHandicap, 0, 600, 16},
+    {32, NoHandicap, 0, 600, 16},     {40, ReceiveHandicap, 9, 500, 16},
+    {40, GiveHandicap, 8, 500, 16},
 };
 const int kRates[] = {0, 1, 3300, 5000, 9999, 10000};
 const uint32_t kSeeds[] = {1, 0xC0FFEE42u};

@@ -3,10 +3,10 @@
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
 #include "jobs/ProgressGate.h"
-#include "platform/Clock.h"
 #include "simulation/RandomSource.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/fast/SetLaneShare.h"
+#include "support/AbortingClock.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -70,13 +70,14 @@ TEST(FastShareTest, DetailLinesComeFromTheSameLanes) {
     EXPECT_EQ(fastResults.detailLines.GetCount(), 0);
 }
 
-// Plays a share of a job that has asked for an abort: the gate sees it once the clock has moved
-// past the gate's interval. The result of the share.
-int PlayStoppedShare(EngineKind engine, CFakeClock& clock, SetSimParams params, int share,
+// Plays a share of a job that asks for an abort at the gate's pass number `stopPass` (the first
+// is 1). The result of the share.
+int PlayStoppedShare(EngineKind engine, uint32_t stopPass, SetSimParams params, int share,
                      SetSimResults& results) {
     CWorkData job;
+    CAbortingClock clock(job.abortRequested, stopPass - 1);
     job.clock = &clock;
-    job.abortRequested = 1;
+    job.abortRequested = stopPass == 1 ? 1 : 0;
     ProgressGate gate;
     InitGate(gate, false, 0, share);
     params.job = &job;
@@ -91,12 +92,10 @@ TEST(FastShareTest, AStopLeavesWholeSetsOnly) {
             continue;
         }
         SCOPED_TRACE(fast::EngineName(engine));
-        CFakeClock clock;
-        clock.SetReadStep(1); // the gate looks at the abort flag on its 501st pass
         SetSimResults results;
-        EXPECT_EQ(PlayStoppedShare(engine, clock, MakeParams(3300, 10, NoHandicap, 0, 200), 10000,
-                                   results),
-                  0);
+        EXPECT_EQ(
+            PlayStoppedShare(engine, 501, MakeParams(3300, 10, NoHandicap, 0, 200), 10000, results),
+            0);
         const uint64_t sets = results.lists[0].count;
         EXPECT_GT(sets, 0u);
         EXPECT_LT(sets, 10000u);
@@ -109,13 +108,10 @@ TEST(FastShareTest, AStopLeavesWholeSetsOnly) {
 
 // Sets merged by a share whose gate stops it at its pass number `stopPass` (the first is 1).
 uint64_t SetsBeforeAStopAt(EngineKind engine, uint32_t stopPass) {
-    CFakeClock clock;
-    clock.SetTick(502 - stopPass); // a pass reads the tick, then it moves on by one
-    clock.SetReadStep(1);
     // Sets of one short match: every block ends thousands of them.
     SetSimResults results;
     EXPECT_EQ(
-        PlayStoppedShare(engine, clock, MakeParams(3300, 3, NoHandicap, 0, 1), 2000000, results),
+        PlayStoppedShare(engine, stopPass, MakeParams(3300, 3, NoHandicap, 0, 1), 2000000, results),
         0);
     return results.lists[0].count;
 }
@@ -142,12 +138,9 @@ TEST(FastShareTest, AnAbortReachesEvenAShareShorterThanOneBlock) {
             continue;
         }
         SCOPED_TRACE(fast::EngineName(engine));
-        CFakeClock clock;
-        clock.SetTick(1000); // already the first pass of the gate looks at the abort flag
-        clock.SetReadStep(501);
         SetSimResults results;
-        EXPECT_EQ(
-            PlayStoppedShare(engine, clock, MakeParams(3300, 2, NoHandicap, 0, 2), 3, results), 0);
+        EXPECT_EQ(PlayStoppedShare(engine, 1, MakeParams(3300, 2, NoHandicap, 0, 2), 3, results),
+                  0);
         EXPECT_EQ(results.lists[0].count, 0u);
     }
 }

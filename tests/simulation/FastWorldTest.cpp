@@ -3,7 +3,6 @@
 #include "jobs/CWorkData.h"
 #include "jobs/CWorkThread.h"
 #include "jobs/ProgressGate.h"
-#include "platform/Clock.h"
 #include "simulation/ChallengeEngine.h"
 #include "simulation/ChallengerResults.h"
 #include "simulation/RandomSource.h"
@@ -11,6 +10,7 @@
 #include "simulation/fast/LaneLayout.h"
 #include "simulation/fast/WorldLaneShare.h"
 #include "simulation/fast/WorldLanes.h"
+#include "support/AbortingClock.h"
 #include "support/SameChallengerResults.h"
 
 #include <gtest/gtest.h>
@@ -155,10 +155,8 @@ TEST_P(FastWorldTest, ShareMergesWhatTheReferenceLanesMerge) {
 
 TEST_P(FastWorldTest, AStopLeavesWholeWorldsOnly) {
     CWorkData job;
-    CFakeClock clock;
-    clock.SetReadStep(1); // the gate looks at the abort flag on its 501st pass
+    CAbortingClock clock(job.abortRequested, 500); // the gate stops at its 501st pass
     job.clock = &clock;
-    job.abortRequested = 1;
     ProgressGate gate;
     InitGate(gate, false, 0, 100000);
     ChallengeParams params = MakeParams(3300, {10, 7, 52, 0});
@@ -181,13 +179,12 @@ INSTANTIATE_TEST_SUITE_P(Engines, FastWorldTest,
 
 TEST(FastWorldShareTest, ReferenceStopsWithinAWorldAndDropsIt) {
     CWorkData job;
-    CFakeClock clock;
-    clock.SetReadStep(1);
+    // Every world plays 364 challenges, and the gate stops the second world at its first pass.
+    CAbortingClock clock(job.abortRequested, 364);
     job.clock = &clock;
-    job.abortRequested = 1;
     ProgressGate gate;
     InitGate(gate, false, 0, 1000);
-    ChallengeParams params = MakeParams(0, {10, 7, 52, 0}); // every world plays 364 challenges
+    ChallengeParams params = MakeParams(0, {10, 7, 52, 0});
     params.job = &job;
     params.gate = &gate;
     ChallengerResults results;

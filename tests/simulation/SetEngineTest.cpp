@@ -7,6 +7,7 @@
 #include "simulation/RandomSource.h"
 #include "simulation/SetShare.h"
 #include "simulation/SetSimResults.h"
+#include "support/AbortingClock.h"
 #include "support/GameOutcomes.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ TEST(SetEngineTest, MatchEndsWhenASideReachesFirstTo) {
         params.detail = 1;
         SetCounters counters;
         CCharArrayW lines;
-        SimulateMatch(params, counters, &lines);
+        ASSERT_EQ(SimulateMatch(params, counters, &lines, 0), 1);
 
         int won = static_cast<int>(std::count(games.begin(), games.end(), 'o'));
         EXPECT_EQ(counters.gamesWon, won) << c.name;
@@ -119,10 +120,8 @@ TEST(SetEngineTest, ChunkMergesOneDetailLinePerMatch) {
 
 TEST(SetEngineTest, StopInsideASetMergesOnlyWholeSets) {
     CWorkData job;
-    CFakeClock clock;
-    clock.SetReadStep(100); // the gate opens at the sixth match
+    CAbortingClock clock(job.abortRequested, 6); // the gate stops at the sixth match
     job.clock = &clock;
-    job.abortRequested = 1;
     ProgressGate gate;
     InitGate(gate, false, clock.Tick(), 3);
 
