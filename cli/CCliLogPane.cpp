@@ -1,18 +1,8 @@
 #include "cli/CCliLogPane.h"
 
-#include "platform/Utf8.h"
+#include "cli/TerminalText.h"
 
 #include <algorithm>
-
-namespace {
-
-std::string WithoutCarriageReturns(std::u16string_view text) {
-    std::u16string copy(text);
-    copy.erase(std::remove(copy.begin(), copy.end(), u'\r'), copy.end());
-    return Utf16ToUtf8(copy);
-}
-
-} // namespace
 
 void CCliLogPane::SetSelection(int start, int end) {
     selectionStart = start;
@@ -48,12 +38,12 @@ void CCliLogPane::WriteLines(std::u16string_view lines) {
         out << "\r\x1b[K";
         openLineShown = false;
     }
-    out << WithoutCarriageReturns(lines);
+    out << TerminalLines(lines);
     out.flush();
 }
 
 void CCliLogPane::DrawOpenLine(std::u16string_view line) {
-    out << "\r\x1b[K" << WithoutCarriageReturns(line);
+    out << "\r\x1b[K" << TerminalLines(line);
     out.flush();
     openLineShown = !line.empty();
 }
@@ -63,7 +53,7 @@ void CCliLogPane::Finish() {
     size_t written = static_cast<size_t>(std::max(0LL, writtenEnd - removedFront));
     written = std::min(written, text.size());
     if (!inPlace) {
-        out << WithoutCarriageReturns(std::u16string_view(text).substr(written));
+        out << TerminalLines(std::u16string_view(text).substr(written));
     }
     if (written < text.size()) {
         out << '\n';

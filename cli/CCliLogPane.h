@@ -1,6 +1,7 @@
 #pragma once
 // The command line's log pane: the pane's text in memory, mirrored to a stream as UTF-8 with LF
-// line ends. On a terminal the last line is redrawn in place, so progress and waiting lines
+// line ends and every other control character shown as an escape (a file name in the log can
+// hold any). On a terminal the last line is redrawn in place, so progress and waiting lines
 // animate; elsewhere a line is written once it is complete.
 #include "foundation/CMemoryLogPane.h"
 

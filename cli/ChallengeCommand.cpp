@@ -1,12 +1,13 @@
 #include "cli/ChallengeCommand.h"
 
 #include "cli/CliJobRun.h"
-#include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
 #include "cli/CurrentFolder.h"
 #include "cli/FormattedJobRun.h"
 #include "cli/SimulationJson.h"
+#include "cli/SimulationOptions.h"
 #include "jobs/CWorkData.h"
+#include "jobs/StartJob.h"
 #include "simulation/ChallengeWorkers.h"
 #include "simulation/ChallengerResults.h"
 #include "simulation/InputClamp.h"
@@ -23,14 +24,14 @@ const std::vector<CliOption> kChallengeOptions = {
 void WriteUsage(std::ostream& out, int defaultThreads) {
     out << "usage: quorvane-cli challenge [options]\n"
            "  --win-rate P            win rate of one game in percent, 0..100 (33)\n"
-           "  --first-to N            games needed to win a challenge, at least 1 (10)\n"
+           "  --first-to N            games needed to win a challenge, 1..2147483647 (10)\n"
            "  --per-week K            challenges a week, 1..999999999 (7)\n"
            "  --weeks W               weeks before giving up, 1..999999999 (52)\n"
            "  --worlds P              parallel worlds, 1..999999999 (100000)\n"
            "  --name NAME             the challenger's name in the report (ケルナ)\n"
            "  --threads T             worker threads, 1..999999999 ("
-        << defaultThreads
-        << ")\n"
+        << defaultThreads << "); at most " << kMaxWorkerThreads
+        << " run\n"
            "  --result-file NAME      append the report to NAME.txt (off; page name: result)\n"
            "  --output-folder DIR     folder of the result file (the program's folder)\n"
            "  --seed X                start the main worker's generator from X, 0..4294967295\n"
@@ -48,8 +49,7 @@ bool ReadChallengeOptions(CCliValueReader& reader, JobSnapshot& s) {
                     reader.Int("--per-week", 1, kMaxFieldValue, s.challengesPerWeek) &&
                     reader.Int("--weeks", 1, kMaxFieldValue, s.weeks) &&
                     reader.Int("--worlds", 1, kMaxFieldValue, s.parallelWorlds) &&
-                    reader.Text("--name", s.challengerName) &&
-                    reader.Int("--threads", 1, kMaxFieldValue, s.threads) &&
+                    reader.Text("--name", s.challengerName) && ReadThreadsOption(reader, s) &&
                     reader.Text("--result-file", s.resultFileName) &&
                     reader.Text("--output-folder", s.outputFolder);
     if (!ok) {
@@ -57,9 +57,6 @@ bool ReadChallengeOptions(CCliValueReader& reader, JobSnapshot& s) {
     }
     s.writeResultFile = reader.arguments.Has("--result-file") ? 1 : 0;
     s.outputFolder = FromCurrentFolder(s.outputFolder);
-    if (s.threads > kMaxWorkerThreads) {
-        reader.err << "note: " << s.threads << " threads are run as " << kMaxWorkerThreads << "\n";
-    }
     return true;
 }
 
@@ -71,9 +68,8 @@ int RunChallengeCommand(const std::vector<std::string>& args, std::ostream& out,
     const UsageWriter usage = [threads = snapshot.threads](std::ostream& to) {
         WriteUsage(to, threads);
     };
-    CCliArguments arguments;
-    if (const int exit = ReadCommandOptions(args, kChallengeOptions, usage, out, err, arguments);
-        exit != kRunCommand) {
+    CCommandLine line("challenge", args, kChallengeOptions, usage, out, err);
+    if (const int exit = line.Read(); exit != kRunCommand) {
         return exit;
     }
     // The results outlive the job record, whose end waits for the workers that merge into them.
@@ -81,12 +77,13 @@ int RunChallengeCommand(const std::vector<std::string>& args, std::ostream& out,
     LastRunResults record;
     CWorkData job;
     results.lastRun = &record;
-    CCliValueReader reader(arguments, err);
+    CCliValueReader& reader = line.Values();
     OutputFormat format = OutputFormat::Text;
     if (!ReadChallengeOptions(reader, snapshot) || !ReadSeedOption(reader, job) ||
         !ReadOutputFormat(reader, format)) {
-        return RefuseCommandLine(usage, err);
+        return line.Refuse();
     }
+    line.PassNotes();
     const JsonBuilder document = [&](int status) {
         JsonDocument doc = JsonHead("challenge", status, job.failures);
         doc["engine"] = RunningEngineName();

@@ -14,8 +14,10 @@ struct CliOption {
 
 class CCliArguments {
 public:
-    // Reads args. On an unknown option or a missing value writes a message naming the option to
-    // err and returns false. A repeated option keeps its last value.
+    // Reads args. Each unknown option and a missing value (none, or another option of the
+    // command in its place) write a message naming the option to err and make the answer false;
+    // the rest is still read (a refusal looks at --format). A repeated option keeps its last
+    // value.
     bool Parse(const std::vector<std::string>& args, const std::vector<CliOption>& known,
                std::ostream& err);
 
@@ -28,8 +30,3 @@ private:
     std::map<std::string, std::string> values;
     std::vector<std::string> free;
 };
-
-// Whether text is a whole decimal integer: an optional sign and digits.
-bool IsIntegerText(const std::string& text);
-// Whether text is a whole decimal number (digits, an optional point and exponent).
-bool IsDecimalText(const std::string& text);

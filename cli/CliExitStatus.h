@@ -9,7 +9,7 @@ inline constexpr int kExitBadCommandLine = 2;
 // tally); the message goes to standard error as well.
 inline constexpr int kExitFailed = 3;
 
-// The help text's closing line that lists the codes.
+// The help text's closing lines: how values are read, and the codes.
 void WriteExitStatusHelp(std::ostream& out);
 // "finished", "aborted", "bad-command-line" or "failed".
 const char* ExitStatusName(int status);

@@ -2,8 +2,8 @@
 
 #include "cli/CCliLogPane.h"
 #include "cli/CliInterrupt.h"
+#include "cli/TerminalText.h"
 #include "jobs/CWorkData.h"
-#include "platform/Utf8.h"
 
 #include <iostream>
 #include <unistd.h>
@@ -14,7 +14,7 @@ bool IsTerminalStream(const std::ostream& out) {
 }
 
 int RunJobToEnd(CWorkData& job, const JobSnapshot& snapshot, const JobWorkers& workers,
-                std::ostream& log, std::ostream& err) {
+                std::ostream& log, std::ostream& err, const RanToEnd& ranToEnd) {
     CCliLogPane pane(log, IsTerminalStream(log));
     {
         CInterruptAbort interrupt(job.abortRequested);
@@ -25,10 +25,11 @@ int RunJobToEnd(CWorkData& job, const JobSnapshot& snapshot, const JobWorkers& w
     pane.Finish();
     // A job that failed (running out of memory stops it like an abort) reports the failure.
     if (job.failures.empty()) {
-        return job.abortRequested.load() ? kExitAborted : kExitFinished;
+        const bool aborted = job.abortRequested.load() && !(ranToEnd && ranToEnd());
+        return aborted ? kExitAborted : kExitFinished;
     }
     if (&err != &log) {
-        err << Utf16ToUtf8(job.failures) << std::flush;
+        err << TerminalLines(job.failures) << std::flush;
     }
     return kExitFailed;
 }

@@ -1,107 +1,112 @@
 #include "cli/CliValues.h"
 
 #include "cli/CliArguments.h"
-#include "cli/CurrentFolder.h"
+#include "cli/CliNumbers.h"
+#include "cli/TerminalText.h"
 #include "jobs/CWorkData.h"
-#include "jobs/StartJob.h"
-#include "platform/Processors.h"
 #include "platform/Utf8.h"
-#include "simulation/InputClamp.h"
+#include "record/RecordDays.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cstdint>
 
 namespace {
 
-// How many units a text field holds.
-constexpr size_t kTextFieldLength = 255;
-
-std::u16string Widen(const std::string& text) {
-    return Utf8ToUtf16(text);
+std::string Range(int64_t lo, int64_t hi) {
+    return std::to_string(lo) + ".." + std::to_string(hi);
 }
 
-std::string Narrow(const std::u16string& text) {
-    return Utf16ToUtf8(text);
+std::optional<int64_t> WholeNumberWithin(std::string_view text, int64_t lo, int64_t hi) {
+    const std::optional<int64_t> value = ReadWholeNumber(text);
+    if (!value || *value < lo || *value > hi) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view WithoutSpaces(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    return start == std::string_view::npos
+               ? std::string_view()
+               : text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+// The items of a comma-separated list without the spaces around them, empty ones included.
+std::vector<std::string_view> CommaItems(std::string_view list) {
+    std::vector<std::string_view> items;
+    for (size_t comma = list.find(','); comma != std::string_view::npos; comma = list.find(',')) {
+        items.push_back(WithoutSpaces(list.substr(0, comma)));
+        list.remove_prefix(comma + 1);
+    }
+    items.push_back(WithoutSpaces(list));
+    return items;
 }
 
 } // namespace
 
-bool CCliValueReader::NeedsInteger(const std::string& name, const std::string& text) {
-    if (IsIntegerText(text)) {
-        return true;
-    }
-    err << "option " << name << " needs a whole number, not \"" << text << "\"\n";
+bool CCliValueReader::Refuse(const std::string& name, const std::string& what,
+                             const std::string& text) {
+    problems << "option " << name << " needs " << what << ", not \"" << ShownArgument(text)
+             << "\"\n";
     return false;
 }
 
-void CCliValueReader::NoteChange(const std::string& name, const std::string& given,
-                                 const std::string& used) {
-    err << "note: " << name << " " << given << " was changed to " << used << "\n";
-}
-
 bool CCliValueReader::Int(const std::string& name, int lo, int hi, int& target) {
-    auto text = arguments.Value(name);
+    const auto text = arguments.Value(name);
     if (!text) {
         return true;
     }
-    if (!NeedsInteger(name, *text)) {
-        return false;
+    const auto value = WholeNumberWithin(*text, lo, hi);
+    if (!value) {
+        return Refuse(name, "a whole number in " + Range(lo, hi), *text);
     }
-    target = ReadIntField(Widen(*text), lo, hi);
-    if (std::strtoll(text->c_str(), nullptr, 10) != target) {
-        NoteChange(name, *text, std::to_string(target));
-    }
+    target = static_cast<int>(*value);
     return true;
 }
 
 bool CCliValueReader::FirstTo(const std::string& name, int& target) {
-    auto text = arguments.Value(name);
-    if (!text) {
-        return true;
-    }
-    if (!NeedsInteger(name, *text)) {
-        return false;
-    }
-    target = ReadFirstTo(Widen(*text));
-    if (std::strtoll(text->c_str(), nullptr, 10) != target) {
-        NoteChange(name, *text, std::to_string(target));
-    }
-    return true;
+    return Int(name, 1, kLargestFirstTo, target);
 }
 
 bool CCliValueReader::WinRate(const std::string& name, double& target) {
-    auto text = arguments.Value(name);
+    const auto text = arguments.Value(name);
     if (!text) {
         return true;
     }
-    if (!IsDecimalText(*text)) {
-        err << "option " << name << " needs a number, not \"" << *text << "\"\n";
-        return false;
+    const std::optional<double> value = ReadDecimalNumber(*text);
+    if (!value || *value < 0 || *value > 100) {
+        return Refuse(name, "a number in 0..100", *text);
     }
-    target = ReadWinRate(Widen(*text));
-    if (std::strtod(text->c_str(), nullptr) != target) {
-        NoteChange(name, *text, Narrow(WinRateText(target)));
-    }
+    target = *value;
     return true;
 }
 
 bool CCliValueReader::Text(const std::string& name, std::u16string& target) {
-    auto text = arguments.Value(name);
-    if (!text) {
-        return true;
+    if (const auto text = arguments.Value(name)) {
+        target = Utf8ToUtf16(*text);
     }
-    target = Widen(*text);
-    if (target.size() > kTextFieldLength) {
-        target.resize(kTextFieldLength);
-        NoteChange(name, std::string("(").append(std::to_string(text->size())).append(" bytes)"),
-                   "its first 255 characters");
+    return true;
+}
+
+bool CCliValueReader::Pattern(const std::string& name, std::u16string& target) {
+    const auto text = arguments.Value(name);
+    return !text || PatternText(name, *text, target);
+}
+
+bool CCliValueReader::PatternText(const std::string& name, std::string_view text,
+                                  std::u16string& target) {
+    std::u16string pattern = Utf8ToUtf16(text);
+    if (pattern.size() > kLongestPattern) {
+        problems << "option " << name << " takes a pattern of at most " << kLongestPattern
+                 << " characters, not one of " << pattern.size() << "\n";
+        return false;
     }
+    target = std::move(pattern);
     return true;
 }
 
 bool CCliValueReader::Choice(const std::string& name, const std::vector<std::string>& choices,
                              int& target) {
-    auto text = arguments.Value(name);
+    const auto text = arguments.Value(name);
     if (!text) {
         return true;
     }
@@ -111,61 +116,55 @@ bool CCliValueReader::Choice(const std::string& name, const std::vector<std::str
             return true;
         }
     }
-    err << "option " << name << " does not know \"" << *text << "\"\n";
-    return false;
+    std::string known;
+    for (const std::string& choice : choices) {
+        known += (known.empty() ? "" : "|") + choice;
+    }
+    return Refuse(name, known, *text);
 }
 
 bool CCliValueReader::Seed(const std::string& name, CWorkData& job) {
-    auto text = arguments.Value(name);
+    const auto text = arguments.Value(name);
     if (!text) {
         return true;
     }
-    errno = 0;
-    unsigned long long seed = std::strtoull(text->c_str(), nullptr, 10);
-    if (!IsIntegerText(*text) || (*text)[0] == '-' || errno == ERANGE || seed > 0xFFFFFFFFull) {
-        err << "option " << name << " needs a whole number 0..4294967295, not \"" << *text
-            << "\"\n";
-        return false;
+    const auto value = WholeNumberWithin(*text, 0, UINT32_MAX);
+    if (!value) {
+        return Refuse(name, "a whole number in " + Range(0, UINT32_MAX), *text);
     }
     job.hasFixedSeed = true;
-    job.fixedSeed = static_cast<uint32_t>(seed);
+    job.fixedSeed = static_cast<uint32_t>(*value);
     return true;
 }
 
-JobSnapshot SimulationPageDefaults() {
-    JobSnapshot snapshot;
-    snapshot.threads = InitialThreadCount(-1, ProcessorCount());
-    return snapshot;
-}
-
-bool ReadSimulationOptions(CCliValueReader& reader, JobSnapshot& s) {
-    bool ok = reader.WinRate("--win-rate", s.winRate) && reader.FirstTo("--first-to", s.firstTo) &&
-              reader.Int("--matches", 1, kMaxFieldValue, s.matchesPerSet) &&
-              reader.Int("--sets", 1, kMaxFieldValue, s.sets) &&
-              reader.Int("--fixed-total", 1, kMaxFieldValue, s.totalMillions) &&
-              reader.Choice("--handicap", {"none", "give", "receive"}, s.handicapMode) &&
-              reader.Int("--handicap-games", 0, kMaxFieldValue, s.handicapAmount) &&
-              reader.Int("--threads", 1, kMaxFieldValue, s.threads) &&
-              reader.Text("--result-file", s.resultFileName) &&
-              reader.Text("--detail-file", s.detailFileName) &&
-              reader.Text("--output-folder", s.outputFolder);
-    if (!ok) {
-        return false;
+bool CCliValueReader::Day(const std::string& name, std::string& target) {
+    const auto text = arguments.Value(name);
+    if (!text) {
+        return true;
     }
-    const CCliArguments& arguments = reader.arguments;
-    s.writeResultFile = arguments.Has("--result-file") ? 1 : 0;
-    s.writeDetailFile = arguments.Has("--detail-file") ? 1 : 0;
-    s.outputFolder = FromCurrentFolder(s.outputFolder);
-    if (s.threads > kMaxWorkerThreads) {
-        reader.err << "note: " << s.threads << " threads are run as " << kMaxWorkerThreads << "\n";
+    // An empty day leaves that end open, as when the option is not given.
+    if (!text->empty() && !IsDayText(*text)) {
+        return Refuse(name, "a day of the calendar as YYYY-MM-DD", *text);
     }
-    if (arguments.Has("--fixed-total")) {
-        s.fixedTotal = 1;
-        s.sets = DeriveSetCount(s.totalMillions, s.firstTo, s.matchesPerSet);
-    }
+    target = *text;
     return true;
 }
 
-bool ReadSeedOption(CCliValueReader& reader, CWorkData& job) {
-    return reader.Seed("--seed", job);
+bool CCliValueReader::FirstToList(const std::string& name, std::u16string& target) {
+    const auto text = arguments.Value(name);
+    if (!text) {
+        return true;
+    }
+    std::string values;
+    for (const std::string_view item : CommaItems(*text)) {
+        const auto value = WholeNumberWithin(item, 1, kLargestFirstTo);
+        if (!value) {
+            return Refuse(name,
+                          "whole numbers in " + Range(1, kLargestFirstTo) + " separated by commas",
+                          *text);
+        }
+        values += (values.empty() ? "" : ",") + std::to_string(*value);
+    }
+    target = Utf8ToUtf16(values);
+    return true;
 }

@@ -20,7 +20,8 @@ const std::vector<CliOption> kExactOptions = {
 void WriteUsage(std::ostream& out) {
     out << "usage: quorvane-cli exact [options]\n"
            "  --win-rate P            win rate of one game in percent, 0..100 (33)\n"
-           "  --first-to N            games needed to win a match, at least 1 (10)\n"
+           "  --first-to N            games needed to win a match, 1..2147483647 (10); values\n"
+           "                          are computed up to 999999999\n"
            "  --handicap none|give|receive   handicap mode of the match (none)\n"
            "  --handicap-games H      handicap in games, 0..999999999 (2)\n"
            "  --per-week K            challenges a week, 1..999999999 (7)\n"
@@ -52,6 +53,23 @@ ExactInputs InputsOf(const JobSnapshot& s) {
     return inputs;
 }
 
+// Every value, or for a match beyond the exact values' bound none, and why.
+JsonDocument ExactJson(const ExactInputs& inputs) {
+    JsonDocument doc = JsonHead("exact", kExitFinished, u"");
+    doc["inputs"] = ExactInputsJson(inputs);
+    if (inputs.firstTo > kLongestExactMatch) {
+        doc["match"] = nullptr;
+        doc["final_scores"] = nullptr;
+        doc["challenger"] = nullptr;
+        doc["not_computed"] = NotComputedJson(inputs);
+        return doc;
+    }
+    doc["match"] = ExactMatchJson(inputs);
+    doc["final_scores"] = FinalScoresJson(inputs);
+    doc["challenger"] = ExactChallengerJson(inputs);
+    return doc;
+}
+
 void WriteLines(const std::vector<std::u16string>& lines, std::ostream& out) {
     for (const std::u16string& line : lines) {
         out << Utf16ToUtf8(line) << "\n";
@@ -61,29 +79,23 @@ void WriteLines(const std::vector<std::u16string>& lines, std::ostream& out) {
 } // namespace
 
 int RunExactCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CCliArguments arguments;
-    if (const int exit = ReadCommandOptions(args, kExactOptions, WriteUsage, out, err, arguments);
-        exit != kRunCommand) {
+    CCommandLine line("exact", args, kExactOptions, WriteUsage, out, err);
+    if (const int exit = line.Read(); exit != kRunCommand) {
         return exit;
     }
     JobSnapshot snapshot;
-    CCliValueReader reader(arguments, err);
+    CCliValueReader& reader = line.Values();
     OutputFormat format = OutputFormat::Text;
     if (!ReadExactOptions(reader, snapshot) || !ReadOutputFormat(reader, format)) {
-        return RefuseCommandLine(WriteUsage, err);
+        return line.Refuse();
     }
     const ExactInputs inputs = InputsOf(snapshot);
-    if (inputs.firstTo > kLongestExactMatch) {
-        WriteLines({LongMatchNote(inputs.firstTo)}, out);
+    if (format == OutputFormat::Json) {
+        WriteJson(out, ExactJson(inputs));
         return kExitFinished;
     }
-    if (format == OutputFormat::Json) {
-        JsonDocument doc = JsonHead("exact", kExitFinished, u"");
-        doc["inputs"] = ExactInputsJson(inputs);
-        doc["match"] = ExactMatchJson(inputs);
-        doc["final_scores"] = FinalScoresJson(inputs);
-        doc["challenger"] = ExactChallengerJson(inputs);
-        WriteJson(out, doc);
+    if (inputs.firstTo > kLongestExactMatch) {
+        WriteLines({LongMatchNote(inputs.firstTo)}, out);
         return kExitFinished;
     }
     WriteLines(ExactMatchLines(inputs), out);

@@ -45,6 +45,14 @@ JsonDocument ExactInputsJson(const ExactInputs& in) {
     };
 }
 
+JsonDocument NotComputedJson(const ExactInputs& in) {
+    return JsonDocument{
+        {"reason", "first_to " + std::to_string(in.firstTo) +
+                       " is above the longest match whose exact values are computed"},
+        {"longest_first_to", kLongestExactMatch},
+    };
+}
+
 JsonDocument ExactMatchJson(const ExactInputs& in) {
     const MatchRule rule = MatchRuleFor(in.firstTo, in.handicapMode, in.handicapAmount);
     const GameOdds game = GeneratorGameOdds(in.rateHundredths);

@@ -5,6 +5,8 @@
 struct ExactInputs;
 
 JsonDocument ExactInputsJson(const ExactInputs& inputs);
+// Why a match longer than the exact values' bound has none: the reason and the bound.
+JsonDocument NotComputedJson(const ExactInputs& inputs);
 // One match at the inputs' rate, first-to and handicap.
 JsonDocument ExactMatchJson(const ExactInputs& inputs);
 // The final scores the text shows (those with a nonzero percentage).

@@ -1,5 +1,6 @@
 #pragma once
 // A job run in the format the command line asked for.
+#include "cli/CliJobRun.h"
 #include "cli/JsonOutput.h"
 #include "cli/OutputFormat.h"
 #include "jobs/StartJob.h"
@@ -16,4 +17,4 @@ using JsonBuilder = std::function<JsonDocument(int status)>;
 // the exit status.
 int RunFormattedJob(CWorkData& job, const JobSnapshot& snapshot, const JobWorkers& workers,
                     OutputFormat format, std::ostream& out, std::ostream& err,
-                    const JsonBuilder& document);
+                    const JsonBuilder& document, const RanToEnd& ranToEnd = {});

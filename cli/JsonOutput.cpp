@@ -3,8 +3,34 @@
 #include "cli/CliExitStatus.h"
 #include "platform/Utf8.h"
 
+namespace {
+
+// The JSON text with DEL and the C1 controls inside its strings written as \u escapes, as the
+// writer already writes C0: the same strings, with nothing a terminal acts on.
+std::string WithControlsEscaped(const std::string& json) {
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(json.size());
+    for (size_t i = 0; i < json.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(json[i]);
+        const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0;
+        if (byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F)) {
+            const unsigned code = byte == 0x7F ? byte : next;
+            escaped += "\\u00";
+            escaped += kHexDigits[code >> 4];
+            escaped += kHexDigits[code & 0xF];
+            i += byte == 0x7F ? 0 : 1;
+            continue;
+        }
+        escaped += json[i];
+    }
+    return escaped;
+}
+
+} // namespace
+
 void WriteJson(std::ostream& out, const JsonDocument& doc) {
-    out << doc.dump(2) << "\n";
+    out << WithControlsEscaped(doc.dump(2)) << "\n";
     out.flush();
 }
 

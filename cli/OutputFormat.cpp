@@ -14,5 +14,6 @@ bool ReadOutputFormat(CCliValueReader& reader, OutputFormat& format) {
 void WriteFormatHelp(std::ostream& out) {
     out << "  --format text|json      text: the log as the window shows it (default); json: one\n"
            "                          JSON document with the report's numbers on standard\n"
-           "                          output, the log on standard error\n";
+           "                          output, the log on standard error; a refused command\n"
+           "                          line and a failed run write one too\n";
 }

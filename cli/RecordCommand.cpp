@@ -6,10 +6,10 @@
 #include "cli/CurrentFolder.h"
 #include "cli/RecordJson.h"
 #include "cli/RecordReport.h"
+#include "cli/TerminalText.h"
 #include "jobs/CWorkData.h"
 #include "platform/AppFolder.h"
 #include "platform/Utf8.h"
-#include "record/RecordDays.h"
 #include "record/RecordJob.h"
 #include "record/ReplayIndex.h"
 #include "simulation/InputClamp.h"
@@ -28,59 +28,47 @@ enum RecordFormat { kText = 0, kTsv = 1, kJson = 2 };
 void WriteUsage(std::ostream& out) {
     out << "usage: quorvane-cli record FOLDER --me PATTERN [options]\n"
            "  FOLDER                  folder searched for replay files (.prd)\n"
-           "  --me PATTERN            my own name(s), a regular expression matched against the\n"
-           "                          whole name; a replay counts when exactly one side matches\n"
+           "  --me PATTERN            my own name(s), a regular expression (at most 4096\n"
+           "                          characters) matched against the whole name; a replay\n"
+           "                          counts when exactly one side matches\n"
            "  --subfolders            search its subfolders too (off)\n"
-           "  --from YYYY-MM-DD       first day counted (open)\n"
-           "  --to YYYY-MM-DD         last day counted (open)\n"
+           "  --from YYYY-MM-DD       first day counted, a day of the calendar (open)\n"
+           "  --to YYYY-MM-DD         last day counted, not before --from (open)\n"
            "  --min-games G           games a match needs to count, 1..999999999 (5)\n"
-           "  --opponent PATTERN      only opponents whose whole name matches (all)\n"
-           "  --first-to N            chance to win a first-to-N match at my rate (10)\n"
+           "  --opponent PATTERN      only opponents whose whole name matches, at most 4096\n"
+           "                          characters (all)\n"
+           "  --first-to N            chance to win a first-to-N match at my rate,\n"
+           "                          1..2147483647 (10)\n"
            "  --format text|tsv|json  the table as Japanese text, tab-separated cells or JSON;\n"
            "                          with tsv and json the job's log goes to stderr (text)\n"
            "  --help                  show this text\n"
            "Replay heads are kept in replay-index.sqlite in the program folder, so a second run\n"
            "reads only new or changed replays.\n"
-           "Ctrl+C aborts the run; a second Ctrl+C ends at once.\n"
-           "Exit status: 0 finished, 1 aborted, 2 bad command line, 3 failed.\n";
+           "Ctrl+C aborts the run; a second Ctrl+C ends at once.\n";
+    WriteExitStatusHelp(out);
 }
 
 // The message box of the window, kept until the job has ended and then printed.
 class CKeptMessages : public CModalMessage {
 public:
-    void Show(const char16_t* text) override {
-        std::u16string lines(text);
-        for (size_t at = lines.find(u"\r\n"); at != std::u16string::npos;
-             at = lines.find(u"\r\n", at)) {
-            lines.erase(at, 1);
-        }
-        kept += Utf16ToUtf8(lines) + "\n";
-    }
+    void Show(const char16_t* text) override { kept += TerminalLines(text) + "\n"; }
 
     std::string kept;
 };
 
-bool ReadDay(CCliValueReader& reader, const std::string& name, std::string& day) {
-    day = reader.arguments.Value(name).value_or("");
-    if (day.empty() || IsDayText(day)) {
-        return true;
-    }
-    reader.err << "option " << name << " needs a day as YYYY-MM-DD, not \"" << day << "\"\n";
-    return false;
-}
-
 bool ReadFilter(CCliValueReader& reader, RecordFilter& filter) {
     if (!reader.arguments.Has("--me")) {
-        reader.err << "option --me is missing: the pattern of your own name(s)\n";
+        reader.problems << "option --me is missing: the pattern of your own name(s)\n";
         return false;
     }
-    if (!reader.Text("--me", filter.me) || !reader.Text("--opponent", filter.opponent) ||
-        !ReadDay(reader, "--from", filter.from) || !ReadDay(reader, "--to", filter.to) ||
+    if (!reader.Pattern("--me", filter.me) || !reader.Pattern("--opponent", filter.opponent) ||
+        !reader.Day("--from", filter.from) || !reader.Day("--to", filter.to) ||
         !reader.Int("--min-games", 1, kMaxFieldValue, filter.minGames)) {
         return false;
     }
     if (!filter.from.empty() && !filter.to.empty() && filter.from > filter.to) {
-        reader.err << "option --from " << filter.from << " is after --to " << filter.to << "\n";
+        reader.problems << "option --from " << filter.from << " is after --to " << filter.to
+                        << "\n";
         return false;
     }
     return true;
@@ -90,7 +78,7 @@ bool ReadRecordOptions(CCliValueReader& reader, JobSnapshot& values, RecordReque
                        int& format) {
     const std::vector<std::string>& free = reader.arguments.Free();
     if (free.empty()) {
-        reader.err << "the folder of the replays is missing\n";
+        reader.problems << "the folder of the replays is missing\n";
         return false;
     }
     const std::string folder = free[0];
@@ -115,18 +103,15 @@ void WriteTable(int format, const JobSnapshot& values, const RecordRequest& requ
 } // namespace
 
 int RunRecordCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CCliArguments arguments;
-    if (const int exit =
-            ReadCommandOptions(args, kRecordOptions, WriteUsage, out, err, arguments, 1);
-        exit != kRunCommand) {
+    CCommandLine line("record", args, kRecordOptions, WriteUsage, out, err);
+    if (const int exit = line.Read(1); exit != kRunCommand) {
         return exit;
     }
     JobSnapshot values;
     RecordRequest request;
     int format = kText;
-    CCliValueReader reader(arguments, err);
-    if (!ReadRecordOptions(reader, values, request, format)) {
-        return RefuseCommandLine(WriteUsage, err);
+    if (!ReadRecordOptions(line.Values(), values, request, format)) {
+        return line.Refuse();
     }
     CKeptMessages messages;
     RecordOutcome outcome;

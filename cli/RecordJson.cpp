@@ -1,9 +1,11 @@
 #include "cli/RecordJson.h"
 
+#include "cli/JsonOutput.h"
 #include "jobs/JobSnapshot.h"
 #include "platform/Utf8.h"
 #include "record/OpponentOdds.h"
 #include "record/RecordJob.h"
+#include "tally/SheetCells.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +23,7 @@ json DayOrNull(const std::string& day) {
 
 json LineJson(const OpponentLine& line, int firstTo) {
     const OpponentOdds odds = ComputeOpponentOdds(line, firstTo);
-    return json{{"opponent", Utf16ToUtf8(line.opponent)},
+    return json{{"opponent", Utf16ToUtf8(ControlsAsSpaces(line.opponent))},
                 {"matches", line.matches},
                 {"wins", line.wins},
                 {"losses", line.losses},
@@ -75,5 +77,5 @@ void WriteRecordJson(const JobSnapshot& values, const RecordRequest& request,
                           {"neitherSide", table.skips.neitherSide}}},
                         {"opponents", opponents},
                         {"total", LineJson(table.total, values.firstTo)}};
-    out << document.dump(2) << "\n";
+    WriteJson(out, document);
 }

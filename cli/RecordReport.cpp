@@ -5,6 +5,7 @@
 #include "record/RecordNumbers.h"
 #include "record/RecordSheet.h"
 #include "record/RecordTable.h"
+#include "tally/SheetCells.h"
 
 #include <string>
 
@@ -16,16 +17,10 @@ std::string Rate(bool known, long double rate) {
     return known ? TwoDecimalPercent(rate) + "％" : kUnknown;
 }
 
-// A name from a replay, with its control characters made spaces so that it cannot move the
-// terminal's cursor or start an escape sequence.
+// A name from a replay, with its control characters made spaces as in the sheet's cells, so that
+// it cannot move the terminal's cursor or start an escape sequence.
 std::string Printable(const std::u16string& name) {
-    std::u16string shown = name;
-    for (char16_t& c : shown) {
-        if (c < 0x20 || c == 0x7F) {
-            c = u' ';
-        }
-    }
-    return Utf16ToUtf8(shown);
+    return Utf16ToUtf8(ControlsAsSpaces(name));
 }
 
 void WriteLine(const std::string& title, const OpponentLine& line, int firstTo, std::ostream& out) {

@@ -1,11 +1,12 @@
 #include "cli/SimulateCommand.h"
 
 #include "cli/CliJobRun.h"
-#include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
 #include "cli/FormattedJobRun.h"
 #include "cli/SimulationJson.h"
+#include "cli/SimulationOptions.h"
 #include "jobs/CWorkData.h"
+#include "jobs/StartJob.h"
 #include "simulation/LastRunResults.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/SetWorkers.h"
@@ -21,7 +22,7 @@ const std::vector<CliOption> kSimulateOptions = {
 void WriteUsage(std::ostream& out, int defaultThreads) {
     out << "usage: quorvane-cli simulate [options]\n"
            "  --win-rate P            win rate of one game in percent, 0..100 (33)\n"
-           "  --first-to N            games needed to win a match, at least 1 (10)\n"
+           "  --first-to N            games needed to win a match, 1..2147483647 (10)\n"
            "  --matches M             matches per set, 1..999999999 (200)\n"
            "  --sets S                sets to play, 1..999999999 (1000)\n"
            "  --fixed-total MILLIONS  derive the sets from a total of MILLIONS million games\n"
@@ -29,8 +30,8 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "  --handicap none|give|receive   handicap mode (none)\n"
            "  --handicap-games H      handicap in games, 0..999999999 (2)\n"
            "  --threads T             worker threads, 1..999999999 ("
-        << defaultThreads
-        << ")\n"
+        << defaultThreads << "); at most " << kMaxWorkerThreads
+        << " run\n"
            "  --result-file NAME      append the report to NAME.txt (off; page name: result)\n"
            "  --detail-file NAME      write every match and the report to NAME.txt (off)\n"
            "  --output-folder DIR     folder of both files (the program's folder)\n"
@@ -50,9 +51,8 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
     const UsageWriter usage = [threads = snapshot.threads](std::ostream& to) {
         WriteUsage(to, threads);
     };
-    CCliArguments arguments;
-    if (const int exit = ReadCommandOptions(args, kSimulateOptions, usage, out, err, arguments);
-        exit != kRunCommand) {
+    CCommandLine line("simulate", args, kSimulateOptions, usage, out, err);
+    if (const int exit = line.Read(); exit != kRunCommand) {
         return exit;
     }
     // The results outlive the job record, whose end waits for the workers that merge into them.
@@ -60,12 +60,13 @@ int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
     LastRunResults record;
     CWorkData job;
     results.lastRun = &record;
-    CCliValueReader reader(arguments, err);
+    CCliValueReader& reader = line.Values();
     OutputFormat format = OutputFormat::Text;
     if (!ReadSimulationOptions(reader, snapshot) || !ReadSeedOption(reader, job) ||
         !ReadOutputFormat(reader, format)) {
-        return RefuseCommandLine(usage, err);
+        return line.Refuse();
     }
+    line.PassNotes();
     const JsonBuilder document = [&](int status) {
         JsonDocument doc = JsonHead("simulate", status, job.failures);
         doc["engine"] = RunningEngineName();

@@ -1,11 +1,12 @@
 #include "cli/SweepCommand.h"
 
 #include "cli/CliJobRun.h"
-#include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
 #include "cli/FormattedJobRun.h"
 #include "cli/SimulationJson.h"
+#include "cli/SimulationOptions.h"
 #include "jobs/CWorkData.h"
+#include "jobs/StartJob.h"
 #include "simulation/LastRunResults.h"
 #include "simulation/SetSimResults.h"
 #include "simulation/SweepWorkers.h"
@@ -23,10 +24,10 @@ const std::vector<CliOption> kSweepOptions = {
 void WriteUsage(std::ostream& out, int defaultThreads) {
     out << "usage: quorvane-cli sweep [options]\n"
            "  --from A                first win rate in whole percent, 0..99 (40)\n"
-           "  --to B                  last win rate in whole percent, 1..100 (49)\n"
+           "  --to B                  last win rate in whole percent, 1..100, not below A (49)\n"
            "  --step C                percent between two rates, 1..99 (1)\n"
-           "  --first-to-list LIST    first-to values, separated by commas\n"
-           "                          (5,10,15,20,30,50,100,500); other items are skipped\n"
+           "  --first-to-list LIST    first-to values 1..2147483647, separated by commas\n"
+           "                          (5,10,15,20,30,50,100,500)\n"
            "  --matches M             matches per set, 1..999999999 (200)\n"
            "  --sets S                sets per point, 1..999999999 (1000)\n"
            "  --fixed-total MILLIONS  derive each point's sets from a total of MILLIONS million\n"
@@ -34,8 +35,8 @@ void WriteUsage(std::ostream& out, int defaultThreads) {
            "  --handicap none|give|receive   handicap mode (none)\n"
            "  --handicap-games H      handicap in games, 0..999999999 (2)\n"
            "  --threads T             worker threads of each point, 1..999999999 ("
-        << defaultThreads
-        << ")\n"
+        << defaultThreads << "); at most " << kMaxWorkerThreads
+        << " run\n"
            "  --result-file NAME      append each point's report to NAME.txt (off)\n"
            "  --detail-file NAME      write each point's matches and report to NAME.txt (off)\n"
            "  --output-folder DIR     folder of both files (the program's folder)\n"
@@ -61,9 +62,18 @@ JsonDocument SweepInputsJson(const JobSnapshot& s, const CWorkData& job) {
 }
 
 bool ReadSweepOptions(CCliValueReader& reader, JobSnapshot& s) {
-    return ReadSimulationOptions(reader, s) && reader.Int("--from", 0, 99, s.sweepFrom) &&
-           reader.Int("--to", 1, 100, s.sweepTo) && reader.Int("--step", 1, 99, s.sweepStep) &&
-           reader.Text("--first-to-list", s.firstToList);
+    if (!ReadSimulationOptions(reader, s) || !reader.Int("--from", 0, 99, s.sweepFrom) ||
+        !reader.Int("--to", 1, 100, s.sweepTo) || !reader.Int("--step", 1, 99, s.sweepStep) ||
+        !reader.FirstToList("--first-to-list", s.firstToList)) {
+        return false;
+    }
+    // A descending range would sweep no rate at all.
+    if (s.sweepFrom > s.sweepTo) {
+        reader.problems << "option --from " << s.sweepFrom << " is above --to " << s.sweepTo
+                        << "\n";
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -73,9 +83,8 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
     const UsageWriter usage = [threads = snapshot.threads](std::ostream& to) {
         WriteUsage(to, threads);
     };
-    CCliArguments arguments;
-    if (const int exit = ReadCommandOptions(args, kSweepOptions, usage, out, err, arguments);
-        exit != kRunCommand) {
+    CCommandLine line("sweep", args, kSweepOptions, usage, out, err);
+    if (const int exit = line.Read(); exit != kRunCommand) {
         return exit;
     }
     // The results outlive the job record, whose end waits for the workers that merge into them.
@@ -83,12 +92,13 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
     LastRunResults record;
     CWorkData job;
     results.lastRun = &record;
-    CCliValueReader reader(arguments, err);
+    CCliValueReader& reader = line.Values();
     OutputFormat format = OutputFormat::Text;
     if (!ReadSweepOptions(reader, snapshot) || !ReadSeedOption(reader, job) ||
         !ReadOutputFormat(reader, format)) {
-        return RefuseCommandLine(usage, err);
+        return line.Refuse();
     }
+    line.PassNotes();
     // The job record's values change from point to point; the inputs are those given.
     const JsonBuilder document = [&, given = snapshot](int status) {
         JsonDocument doc = JsonHead("sweep", status, job.failures);

@@ -5,9 +5,9 @@
 #include "cli/CommandOptions.h"
 #include "cli/CurrentFolder.h"
 #include "cli/FormattedJobRun.h"
+#include "cli/TerminalText.h"
 #include "jobs/CWorkData.h"
 #include "platform/FileNames.h"
-#include "platform/Utf8.h"
 #include "simulation/InputClamp.h"
 #include "tally/CModalMessage.h"
 #include "tally/TallyRecord.h"
@@ -34,8 +34,9 @@ void WriteUsage(std::ostream& out) {
            "  --min-games G           games a match needs to count, 1..999999999 (5)\n"
            "  --upper 1p|2p|either:PATTERN   upper player-name filter (off)\n"
            "  --lower 1p|2p|either:PATTERN   lower player-name filter (off)\n"
-           "                          PATTERN is a regular expression matched against the whole\n"
-           "                          name, e.g. 1p:SOLBA|VENTE\n";
+           "                          PATTERN is a regular expression of at most 4096\n"
+           "                          characters matched against the whole name,\n"
+           "                          e.g. 1p:SOLBA|VENTE\n";
     WriteFormatHelp(out);
     out << "  --help                  show this text\n"
            "Ctrl+C aborts the run; a second Ctrl+C ends at once.\n"
@@ -48,14 +49,7 @@ void WriteUsage(std::ostream& out) {
 class CStreamMessage : public CModalMessage {
 public:
     explicit CStreamMessage(std::ostream& err) : err(err) {}
-    void Show(const char16_t* text) override {
-        std::u16string lines(text);
-        for (size_t at = lines.find(u"\r\n"); at != std::u16string::npos;
-             at = lines.find(u"\r\n", at)) {
-            lines.erase(at, 1);
-        }
-        err << Utf16ToUtf8(lines) << "\n" << std::flush;
-    }
+    void Show(const char16_t* text) override { err << TerminalLines(text) << "\n" << std::flush; }
 
 private:
     std::ostream& err;
@@ -78,23 +72,19 @@ bool ReadFilter(CCliValueReader& reader, const std::string& name, int& enabled, 
         if (text->compare(0, colon, kFieldWords[i]) == 0) {
             enabled = 1;
             field = static_cast<int>(i);
-            pattern = Utf8ToUtf16(text->substr(colon + 1));
-            if (pattern.size() > 255) {
-                pattern.resize(255);
-                reader.err << "note: " << name << " pattern was cut to its first 255 characters\n";
-            }
-            return true;
+            return reader.PatternText(name, text->substr(colon + 1), pattern);
         }
     }
-    reader.err << "option " << name << " needs 1p:PATTERN, 2p:PATTERN or either:PATTERN, not \""
-               << *text << "\"\n";
+    reader.problems << "option " << name
+                    << " needs 1p:PATTERN, 2p:PATTERN or either:PATTERN, not \""
+                    << ShownArgument(*text) << "\"\n";
     return false;
 }
 
 bool ReadOutputOptions(CCliValueReader& reader, JobSnapshot& s) {
     const CCliArguments& arguments = reader.arguments;
     if (arguments.Has("--beside") && arguments.Has("--output-folder")) {
-        reader.err << "options --beside and --output-folder exclude each other\n";
+        reader.problems << "options --beside and --output-folder exclude each other\n";
         return false;
     }
     s.outputBesideReplays = arguments.Has("--beside") ? 1 : 0;
@@ -106,7 +96,7 @@ bool ReadOutputOptions(CCliValueReader& reader, JobSnapshot& s) {
 bool ReadTallyOptions(CCliValueReader& reader, JobSnapshot& s) {
     const std::vector<std::string>& free = reader.arguments.Free();
     if (free.empty()) {
-        reader.err << "the folder to tally is missing\n";
+        reader.problems << "the folder to tally is missing\n";
         return false;
     }
     s.tallyFolder = FolderOrCurrent(free[0]);
@@ -156,17 +146,15 @@ JsonDocument TallyReportJson(const TallyRecord& record) {
 } // namespace
 
 int RunTallyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CCliArguments arguments;
-    if (const int exit =
-            ReadCommandOptions(args, kTallyOptions, WriteUsage, out, err, arguments, 1);
-        exit != kRunCommand) {
+    CCommandLine line("tally", args, kTallyOptions, WriteUsage, out, err);
+    if (const int exit = line.Read(1); exit != kRunCommand) {
         return exit;
     }
     JobSnapshot snapshot;
-    CCliValueReader reader(arguments, err);
+    CCliValueReader& reader = line.Values();
     OutputFormat format = OutputFormat::Text;
     if (!ReadTallyOptions(reader, snapshot) || !ReadOutputFormat(reader, format)) {
-        return RefuseCommandLine(WriteUsage, err);
+        return line.Refuse();
     }
     CStreamMessage messages(err);
     TallyRecord record;
@@ -177,6 +165,8 @@ int RunTallyCommand(const std::vector<std::string>& args, std::ostream& out, std
         doc["report"] = TallyReportJson(record);
         return doc;
     };
+    // A sheet saved before an abort came is the tally's whole result, not an aborted one.
+    const RanToEnd ranToEnd = [&record] { return record.ranToEnd; };
     return RunFormattedJob(job, snapshot, TallyJobWorkers(&messages, &record), format, out, err,
-                           document);
+                           document, ranToEnd);
 }

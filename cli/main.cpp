@@ -3,11 +3,13 @@
 #include "QuorvaneVersion.h"
 #include "cli/ChallengeCommand.h"
 #include "cli/CliExitStatus.h"
+#include "cli/CommandOptions.h"
 #include "cli/ExactCommand.h"
 #include "cli/RecordCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
+#include "cli/TerminalText.h"
 
 #include <cstring>
 #include <iostream>
@@ -61,13 +63,17 @@ int main(int argc, char** argv) {
         std::cout << "quorvane-cli " << kQuorvaneVersion << "\n";
         return kExitFinished;
     }
+    const std::vector<std::string> args(argv + 2, argv + argc);
     for (const Command& command : kCommands) {
         if (std::strcmp(argv[1], command.name) == 0) {
-            return command.run(std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                               std::cerr);
+            return command.run(args, std::cout, std::cerr);
         }
     }
-    std::cerr << "unknown command: " << argv[1] << "\n";
+    const std::string problem = "unknown command: " + ShownArgument(argv[1]) + "\n";
+    std::cerr << problem;
     WriteCommandList(std::cerr);
+    if (AsksForJson(std::vector<std::string>(argv + 1, argv + argc))) {
+        WriteRefusalJson(nullptr, problem, std::cout);
+    }
     return kExitBadCommandLine;
 }

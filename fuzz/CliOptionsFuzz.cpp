@@ -2,6 +2,7 @@
 // readers of quorvane-cli. Only the reading is exercised: no job is started.
 #include "cli/CliArguments.h"
 #include "cli/CliValues.h"
+#include "cli/SimulationOptions.h"
 #include "jobs/CWorkData.h"
 #include "simulation/InputClamp.h"
 
@@ -58,15 +59,16 @@ std::vector<std::string> SplitAtNul(const uint8_t* data, size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::ostringstream err;
+    std::ostringstream problems;
+    std::ostringstream notes;
     CCliArguments arguments;
-    if (!arguments.Parse(SplitAtNul(data, size), kOptions, err)) {
-        if (err.str().empty()) {
+    if (!arguments.Parse(SplitAtNul(data, size), kOptions, problems)) {
+        if (problems.str().empty()) {
             std::abort(); // a refused command line is always explained
         }
         return 0;
     }
-    CCliValueReader reader(arguments, err);
+    CCliValueReader reader(arguments, problems, notes);
     JobSnapshot snapshot = SimulationPageDefaults();
     CWorkData job;
     if (ReadSimulationOptions(reader, snapshot) && ReadSeedOption(reader, job)) {
@@ -76,12 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!inRange) {
             std::abort(); // what a job gets is always within the page's bounds
         }
+    } else if (problems.str().empty()) {
+        std::abort(); // a refused value is always explained
     }
     int weeks = 0;
-    std::u16string name;
+    std::u16string text;
+    std::string day;
     int handicap = 0;
     reader.Int("--weeks", 1, kMaxFieldValue, weeks);
-    reader.Text("--name", name);
+    reader.Text("--name", text);
+    reader.FirstToList("--first-to-list", text);
+    reader.Pattern("--upper", text);
+    reader.Day("--from", day);
     reader.Choice("--handicap", {"none", "give", "receive"}, handicap);
     return 0;
 }

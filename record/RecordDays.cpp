@@ -6,6 +6,23 @@ namespace {
 
 constexpr size_t kDayLength = 10;
 
+int DigitsAt(std::string_view text, size_t start, size_t count) {
+    int value = 0;
+    for (size_t i = start; i < start + count; ++i) {
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
 } // namespace
 
 bool IsDayText(std::string_view text) {
@@ -17,7 +34,10 @@ bool IsDayText(std::string_view text) {
             return false;
         }
     }
-    return true;
+    const int year = DigitsAt(text, 0, 4);
+    const int month = DigitsAt(text, 5, 2);
+    const int day = DigitsAt(text, 8, 2);
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 bool PlayedWithin(std::string_view played, const RecordFilter& filter) {

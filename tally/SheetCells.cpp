@@ -1,9 +1,11 @@
 #include "tally/SheetCells.h"
 
+#include "foundation/VisibleText.h"
+
 namespace {
 
-bool IsControl(char16_t c) {
-    return c <= 0x1F || c == 0x7F;
+char16_t CellCharacter(char16_t c) {
+    return IsControlCharacter(c) ? u' ' : c;
 }
 
 bool StartsLikeFormula(char16_t first) {
@@ -30,8 +32,17 @@ void AppendTextCell(std::u16string& line, const char16_t* text) {
         line.push_back(u'\'');
     }
     for (const char16_t* p = text; *p != 0; ++p) {
-        line.push_back(IsControl(*p) ? u' ' : *p);
+        line.push_back(CellCharacter(*p));
     }
+}
+
+std::u16string ControlsAsSpaces(std::u16string_view text) {
+    std::u16string plain;
+    plain.reserve(text.size());
+    for (const char16_t c : text) {
+        plain.push_back(CellCharacter(c));
+    }
+    return plain;
 }
 
 void AppendLinkTarget(std::u16string& line, const char16_t* path) {
@@ -39,6 +50,6 @@ void AppendLinkTarget(std::u16string& line, const char16_t* path) {
         if (*p == u'"') {
             line.push_back(u'"');
         }
-        line.push_back(IsControl(*p) ? u' ' : *p);
+        line.push_back(CellCharacter(*p));
     }
 }

@@ -9,4 +9,7 @@ struct TallyRecord {
     int filesFound = 0;
     CTallyCount counts;
     std::u16string sheetPath; // empty when no sheet was saved
+    // The tally went to its end (a sheet saved, or a failure said) without stopping for an
+    // abort; an abort asked for after its last look at the flag changed nothing.
+    bool ranToEnd = false;
 };

@@ -53,13 +53,14 @@ void WriteSkipSummary(CTallyRun& run) {
     AppendLog(run.job.logPane, summary.GetText(), mode);
 }
 
-void KeepTallyRecord(const CTallyRun& run, TallyRecord* record) {
+void KeepTallyRecord(const CTallyRun& run, int finished, TallyRecord* record) {
     if (record == nullptr) {
         return;
     }
     record->filesFound = run.files.GetCount();
     record->counts = run.counts;
     record->sheetPath = run.sheetPath.GetText();
+    record->ranToEnd = finished != 0;
 }
 
 } // namespace
@@ -108,7 +109,7 @@ void TallyThreadProc(CWorkThread& context, CModalMessage* messages, TallyRecord*
     {
         CTallyRun run(job, messages);
         finished = RunTally(run);
-        KeepTallyRecord(run, record);
+        KeepTallyRecord(run, finished, record);
     }
     WriteEndMessage(context, finished);
     job.busy.store(0);

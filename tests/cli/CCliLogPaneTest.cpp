@@ -53,6 +53,23 @@ TEST(CCliLogPaneTest, TerminalRedrawsTheLastLineInPlace) {
     EXPECT_EQ(Screen(out.str()), kJobOutput);
 }
 
+// A file name in the log can hold any character; none may act on the terminal.
+TEST(CCliLogPaneTest, ControlCharactersInTheLogAreShownEscaped) {
+    for (const bool terminal : {false, true}) {
+        std::ostringstream out;
+        CCliLogPane pane(out, terminal);
+        AppendLog(&pane,
+                  u"/r/\x1b]0;pwned\x07\x1b[2J\x9b"
+                  u"1m\rB\tC\x7f.prdは読み込めなかったよー！",
+                  NewLine);
+        AppendLog(&pane, u"次\r", NewLine);
+        pane.Finish();
+        EXPECT_EQ(Screen(out.str()), "/r/\\x1b]0;pwned\\x07\\x1b[2J\\x9b1m\\x0dB\\x09C\\x7f.prd"
+                                     "は読み込めなかったよー！\n次\n")
+            << "terminal " << terminal;
+    }
+}
+
 TEST(CCliLogPaneTest, TrimmedLogIsNotWrittenTwice) {
     std::ostringstream out;
     CCliLogPane pane(out, false);

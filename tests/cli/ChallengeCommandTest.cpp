@@ -49,18 +49,15 @@ TEST(ChallengeCommandTest, HelpShowsThePageDefaults) {
     }
 }
 
-TEST(ChallengeCommandTest, OptionsAreClampedLikeThePageWithANote) {
-    const CommandRun clamped =
-        Challenge({"--win-rate", "150", "--first-to", "0", "--per-week", "0", "--weeks", "1",
+TEST(ChallengeCommandTest, TheLowestAndHighestValuesRunAsGiven) {
+    const CommandRun run =
+        Challenge({"--win-rate", "100", "--first-to", "1", "--per-week", "01", "--weeks", "1",
                    "--worlds", "3", "--name", "", "--threads", "2", "--seed", "1"});
-    EXPECT_EQ(clamped.status, 0);
-    for (const char* note : {"--win-rate 150 was changed to 100", "--first-to 0 was changed to 1",
-                             "--per-week 0 was changed to 1"}) {
-        EXPECT_TRUE(Contains(clamped.err, note)) << note << "\n" << clamped.err;
-    }
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
     // The empty name is left out of the sentence.
-    EXPECT_TRUE(Contains(clamped.out,
-                         "3個の平行世界で、がルペリさんに挑戦しました（週1回／1週／100％／1先）"));
+    EXPECT_TRUE(
+        Contains(run.out, "3個の平行世界で、がルペリさんに挑戦しました（週1回／1週／100％／1先）"));
 }
 
 TEST(ChallengeCommandTest, BadCommandLinesNameTheOptionAndEndWithStatusTwo) {

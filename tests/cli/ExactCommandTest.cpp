@@ -90,13 +90,10 @@ TEST(ExactCommandTest, WeeksBeyondTheLastAreSaidToBeOutOfReach) {
     EXPECT_TRUE(Contains(run.out, "週（3週ではとどきません）\n")) << run.out;
 }
 
-TEST(ExactCommandTest, OptionsAreClampedLikeThePageWithANote) {
-    const CommandRun run = Exact({"--win-rate", "150", "--first-to", "0", "--weeks", "0"});
+TEST(ExactCommandTest, TheHighestRateAndShortestMatchRunAsGiven) {
+    const CommandRun run = Exact({"--win-rate", "100.0", "--first-to", "0001", "--weeks", "1"});
     EXPECT_EQ(run.status, 0);
-    for (const char* note : {"--win-rate 150 was changed to 100", "--first-to 0 was changed to 1",
-                             "--weeks 0 was changed to 1"}) {
-        EXPECT_TRUE(Contains(run.err, note)) << note << "\n" << run.err;
-    }
+    EXPECT_EQ(run.err, "");
     EXPECT_TRUE(Contains(run.out, "理論値：1本の勝率は100％（乱数では32768/32768＝100.000000％）、"
                                   "1試合は1本先取。\n"));
 }

@@ -138,9 +138,9 @@ TEST(JsonReportTest, SimulateGivesTheReportsNumbersTheSeedAndTheEngine) {
     EXPECT_NE(json.err.find("おわったよー！"), std::string::npos) << "the log goes to stderr";
 }
 
-TEST(JsonReportTest, ClampedInputsAreThoseThatRan) {
+TEST(JsonReportTest, InputsAreTheValuesReadFromTheText) {
     const CommandRun json =
-        RunCommand(RunSimulateCommand, {"--win-rate", "150", "--first-to", "0", "--sets", "2",
+        RunCommand(RunSimulateCommand, {"--win-rate", "1e2", "--first-to", "001", "--sets", "2",
                                         "--matches", "2", "--threads", "1", "--format", "json"});
     const Json doc = ParseDocument(json, "simulate");
     EXPECT_EQ(doc["inputs"]["win_rate"], 100.0);
@@ -151,15 +151,15 @@ TEST(JsonReportTest, ClampedInputsAreThoseThatRan) {
 
 TEST(JsonReportTest, SweepGivesEveryPointsReport) {
     const std::vector<std::string> args = {
-        "--from", "30", "--to",      "40", "--step",    "10", "--first-to-list", "2,x,4",
+        "--from", "30", "--to",      "40", "--step",    "10", "--first-to-list", "2, 03 ,4",
         "--sets", "5",  "--matches", "9",  "--threads", "1",  "--seed",          "5"};
     const auto [text, doc] = RunBoth(RunSweepCommand, "sweep", args);
-    ASSERT_EQ(doc["points"].size(), 4u);
-    for (size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(doc["points"].size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         ExpectSetReport(text, doc["points"][i], i);
     }
-    EXPECT_EQ(doc["inputs"]["first_to_list"], "2,x,4");
+    EXPECT_EQ(doc["inputs"]["first_to_list"], "2,3,4") << "the values as read";
 }
 
 TEST(JsonReportTest, ChallengeGivesTheReportsNumbers) {

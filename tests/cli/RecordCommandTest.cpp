@@ -117,7 +117,9 @@ TEST_F(RecordCommandTest, ExitStatusSaysWhatWentWrong) {
     };
     const Case cases[] = {
         {{"--subfolders"}, 2, "option --me is missing"},
-        {{"--me", "ME", "--from", "2015-1-1"}, 2, "--from needs a day as YYYY-MM-DD"},
+        {{"--me", "ME", "--from", "2015-1-1"},
+         2,
+         "--from needs a day of the calendar as YYYY-MM-DD"},
         {{"--me", "ME", "--from", "2016-01-01", "--to", "2015-01-01"}, 2, "is after --to"},
         {{"--me", "ME", "--format", "xml"}, 2, "--format"},
         {{"--me", "(ME"}, 3, "() の対応が怪しいです"},

@@ -84,11 +84,10 @@ TEST(SimulateCommandTest, SeveralThreadsKeepTheTotalsConsistent) {
     EXPECT_NE(report.find("｜7007試合／"), std::string::npos) << report;
 }
 
-TEST(SimulateCommandTest, ClampedValuesAreNotedAndUsed) {
-    CommandRun run = Simulate({"--sets", "0", "--matches", "3", "--win-rate", "150"});
+TEST(SimulateCommandTest, NumbersAreReadByTheirValue) {
+    CommandRun run = Simulate({"--sets", "0000000001", "--matches", "+3", "--win-rate", "100.00"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("--sets 0 was changed to 1"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("--win-rate 150 was changed to 100"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err, "");
     std::string report = ReportOf(run.out);
     EXPECT_NE(report.find("1本の勝率は100％"), std::string::npos) << report;
     EXPECT_NE(report.find("1セット3試合を、1セット試行しました"), std::string::npos) << report;

@@ -28,8 +28,8 @@ size_t CountOf(const std::string& text, const std::string& part) {
 
 TEST(SweepCommandTest, RunsThePointsOfTheRangeAndList) {
     const CommandRun run =
-        Sweep({"--from", "10", "--to", "30", "--step", "15", "--first-to-list", "abc,3,-5",
-               "--sets", "2", "--matches", "5", "--threads", "1", "--seed", "9"});
+        Sweep({"--from", "10", "--to", "30", "--step", "15", "--first-to-list", "3", "--sets", "2",
+               "--matches", "5", "--threads", "1", "--seed", "9"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("∩（＞ヮ＜）q＜連続処理がんばるよー！\n", 0), 0u);
     EXPECT_EQ(CountOf(run.out, "1本の勝率は"), 2u);
@@ -43,18 +43,8 @@ TEST(SweepCommandTest, RunsThePointsOfTheRangeAndList) {
     EXPECT_TRUE(run.out.find("∩（＞ヮ＜）q＜連続処理がおわったよー！ （") != std::string::npos);
 }
 
-TEST(SweepCommandTest, RangeWithoutPointsEndsNormally) {
-    const CommandRun run = Sweep({"--from", "60", "--to", "40", "--threads", "1"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(CountOf(run.out, "はじめるよー"), 0u);
-    EXPECT_EQ(
-        run.out.rfind(
-            "∩（＞ヮ＜）q＜連続処理がんばるよー！\n\n∩（＞ヮ＜）q＜連続処理がおわったよー！ （", 0),
-        0u);
-}
-
 TEST(SweepCommandTest, FixedTotalAppliesToEveryPoint) {
-    const CommandRun run = Sweep({"--from", "50", "--to", "50", "--first-to-list", "500,0",
+    const CommandRun run = Sweep({"--from", "50", "--to", "50", "--first-to-list", "500,1",
                                   "--fixed-total", "1", "--matches", "2000", "--threads", "1"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(
@@ -81,17 +71,6 @@ TEST(SweepCommandTest, BadCommandLinesNameTheOptionAndEndWithStatusTwo) {
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("usage: quorvane-cli sweep"), std::string::npos);
     }
-}
-
-TEST(SweepCommandTest, RangeOptionsAreClampedLikeThePage) {
-    const CommandRun run = Sweep({"--from", "150", "--to", "0", "--step", "0", "--first-to-list",
-                                  "1", "--sets", "1", "--matches", "1", "--threads", "1"});
-    EXPECT_EQ(run.status, 0);
-    for (const char* note :
-         {"--from 150 was changed to 99", "--to 0 was changed to 1", "--step 0 was changed to 1"}) {
-        EXPECT_NE(run.err.find(note), std::string::npos) << note << "\n" << run.err;
-    }
-    EXPECT_EQ(CountOf(run.out, "1本の勝率は"), 0u) << "99 to 1 has no point";
 }
 
 } // namespace

@@ -105,9 +105,8 @@ TEST_F(TallyCommandTest, ABadPatternIsShownOnTheErrorStreamAndFails) {
 
 TEST_F(TallyCommandTest, FiltersAndMinimumGamesComeFromTheOptions) {
     CommandRun run = Tally({(root / "replays").string(), "--subfolders", "--beside", "--min-games",
-                            "0", "--upper", "1p:SOLBA|VENTE", "--lower", "2p:XY"});
+                            "1", "--upper", "1p:SOLBA|VENTE", "--lower", "2p:XY"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("--min-games 0 was changed to 1"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("1個の録画ファイルをプレイヤー条件（上）でスルーしたよー！"),
               std::string::npos)
         << run.out;

@@ -61,6 +61,18 @@ TEST(SheetLinesTest, NamesAndPathsCannotBecomeFormulasOrNewCells) {
          u" A"},
         {u"\t=A", u" =A"},
         {u"'A", u"'A"},
+        // C1 controls (U+009B is a terminal's CSI) are spaces like C0; Latin-1 letters stay.
+        {u"\x9b"
+         u"2J",
+         u" 2J"},
+        {u"\x1b]0;X\x07", u" ]0;X "},
+        {u"A\x85"
+         u"B\x9f",
+         u"A B "},
+        {u"\xa0"
+         u"Caf\xe9",
+         u"\xa0"
+         u"Caf\xe9"},
     };
     for (const Case& c : cases) {
         const std::u16string expected = std::u16string(u"2015-01-02 03:04:05\t") + c.cell +
