@@ -1,5 +1,7 @@
 #include "cli/RecordReport.h"
 
+#include "cli/TerminalText.h"
+#include "foundation/VisibleText.h"
 #include "platform/Utf8.h"
 #include "record/OpponentOdds.h"
 #include "record/RecordNumbers.h"
@@ -17,10 +19,11 @@ std::string Rate(bool known, long double rate) {
     return known ? TwoDecimalPercent(rate) + "％" : kUnknown;
 }
 
-// A name from a replay, with its control characters made spaces as in the sheet's cells, so that
-// it cannot move the terminal's cursor or start an escape sequence.
+// A name from a replay, with its C0 controls made spaces as in the sheet's cells and its C1
+// controls shown as escapes, so that it cannot move the terminal's cursor or start an escape
+// sequence.
 std::string Printable(const std::u16string& name) {
-    return Utf16ToUtf8(ControlsAsSpaces(name));
+    return Utf16ToUtf8(VisibleText(ControlsAsSpaces(name)));
 }
 
 void WriteLine(const std::string& title, const OpponentLine& line, int firstTo, std::ostream& out) {
@@ -54,6 +57,6 @@ void WriteRecordText(const RecordTable& table, int firstTo, std::ostream& out) {
 
 void WriteRecordTsv(const RecordTable& table, int firstTo, std::ostream& out) {
     for (const std::u16string& line : BuildRecordSheet(table, firstTo)) {
-        out << Utf16ToUtf8(line) << "\n";
+        out << TerminalCells(line) << "\n";
     }
 }

@@ -24,3 +24,16 @@ std::string TerminalLines(std::u16string_view text) {
 std::string ShownArgument(std::string_view bytes) {
     return Utf16ToUtf8(VisibleText(Utf8ToUtf16(bytes)));
 }
+
+std::string TerminalCells(std::u16string_view line) {
+    std::string cells;
+    for (;;) {
+        const size_t tab = line.find(u'\t');
+        cells += Utf16ToUtf8(VisibleText(line.substr(0, tab)));
+        if (tab == std::u16string_view::npos) {
+            return cells;
+        }
+        cells += '\t';
+        line.remove_prefix(tab + 1);
+    }
+}

@@ -11,3 +11,6 @@ std::string TerminalLines(std::u16string_view text);
 // A word of the command line (UTF-8 bytes, possibly invalid) as it is quoted back in a message:
 // invalid bytes as U+FFFD, every control character, a line break too, as its escape.
 std::string ShownArgument(std::string_view bytes);
+// A line of tab-separated cells (whose own control characters are spaces by then) as UTF-8: the
+// tabs stay, and a C1 control left in a cell is shown as its escape.
+std::string TerminalCells(std::u16string_view line);

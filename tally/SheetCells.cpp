@@ -1,11 +1,12 @@
 #include "tally/SheetCells.h"
 
-#include "foundation/VisibleText.h"
-
 namespace {
 
+// C0 and DEL only: a spreadsheet acts on neither C1 nor anything above, and a name from a replay
+// holds its bytes 0x80..0x9F (Shift-JIS lead bytes) as U+0080..U+009F, which the sheet keeps so
+// that two names never become one.
 char16_t CellCharacter(char16_t c) {
-    return IsControlCharacter(c) ? u' ' : c;
+    return c <= 0x1F || c == 0x7F ? u' ' : c;
 }
 
 bool StartsLikeFormula(char16_t first) {

@@ -231,7 +231,7 @@ const CommandLineCase kCases[] = {
      RunRecordCommand,
      {"@/hostile\xc2\x9b", "--me", "KELNA"},
      0,
-     "\n ]0;pwned  2J\n├対戦：1戦 1勝0敗"},
+     "\n ]0;pwned \\x9b2J\n├対戦：1戦 1勝0敗"},
 };
 
 // Whether text holds a control character other than a line feed: C0, DEL, or C1 in UTF-8.

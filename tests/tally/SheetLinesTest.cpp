@@ -61,14 +61,15 @@ TEST(SheetLinesTest, NamesAndPathsCannotBecomeFormulasOrNewCells) {
          u" A"},
         {u"\t=A", u" =A"},
         {u"'A", u"'A"},
-        // C1 controls (U+009B is a terminal's CSI) are spaces like C0; Latin-1 letters stay.
-        {u"\x9b"
-         u"2J",
-         u" 2J"},
         {u"\x1b]0;X\x07", u" ]0;X "},
-        {u"A\x85"
-         u"B\x9f",
-         u"A B "},
+        // Name bytes 0x80..0x9F (Shift-JIS lead bytes) stay as they are: spaces would make two
+        // players one. A spreadsheet does not act on C1.
+        {u"\x83"
+         u"A\x82"
+         u"A",
+         u"\x83"
+         u"A\x82"
+         u"A"},
         {u"\xa0"
          u"Caf\xe9",
          u"\xa0"
