@@ -12,8 +12,8 @@
 #include "platform/Utf8.h"
 #include "record/RecordJob.h"
 #include "record/ReplayIndex.h"
+#include "replay/CModalMessage.h"
 #include "simulation/InputClamp.h"
-#include "tally/CModalMessage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/Utf8.h"
 #include "record/OpponentOdds.h"
 #include "record/RecordJob.h"
-#include "tally/SheetCells.h"
+#include "replay/SheetCells.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,8 +8,8 @@
 #include "cli/TerminalText.h"
 #include "jobs/CWorkData.h"
 #include "platform/FileNames.h"
+#include "replay/CModalMessage.h"
 #include "simulation/InputClamp.h"
-#include "tally/CModalMessage.h"
 #include "tally/TallyRecord.h"
 #include "tally/TallyThreadProc.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/Utf8.h"
 #include "record/IndexKeys.h"
-#include "tally/CPrdInfo.h"
+#include "replay/CPrdInfo.h"
 
 #include <sqlite3.h>
 

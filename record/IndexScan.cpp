@@ -9,9 +9,9 @@
 #include "record/IndexEntries.h"
 #include "record/IndexKeys.h"
 #include "record/ReplayIndex.h"
+#include "replay/PrdHead.h"
+#include "replay/ReadPrdInfo.h"
 #include "tally/CTallyRun.h"
-#include "tally/PrdHead.h"
-#include "tally/ReadPrdInfo.h"
 
 #include <algorithm>
 #include <sqlite3.h>

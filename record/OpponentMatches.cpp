@@ -8,7 +8,7 @@
 #include "record/RecordTable.h"
 #include "record/ReplayIndex.h"
 #include "record/SqliteDatabase.h"
-#include "tally/CRegexList.h"
+#include "replay/CRegexList.h"
 
 #include <sqlite3.h>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "record/RecordDays.h"
 #include "record/RecordFilter.h"
 #include "record/ReplayIndex.h"
-#include "tally/CRegexList.h"
+#include "replay/CRegexList.h"
 
 #include <algorithm>
 #include <sqlite3.h>

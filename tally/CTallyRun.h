@@ -2,8 +2,8 @@
 // The state of one tally run, owned by RunTally on the tally worker.
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
-#include "tally/CPrdInfo.h"
-#include "tally/CRegexList.h"
+#include "replay/CPrdInfo.h"
+#include "replay/CRegexList.h"
 #include "tally/CTallyCount.h"
 
 #include <string>

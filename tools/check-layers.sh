@@ -11,11 +11,12 @@ declare -A allowed=(
     [analysis]=""
     [jobs]="foundation platform"
     [simulation]="jobs foundation platform"
-    [tally]="jobs foundation platform"
+    [replay]="jobs foundation platform"
+    [tally]="replay jobs foundation platform"
     [startup]="foundation platform"
-    [record]="simulation tally analysis jobs foundation platform"
-    [app]="startup record simulation tally analysis jobs foundation platform"
-    [cli]="record simulation tally analysis jobs foundation platform"
+    [record]="simulation tally replay analysis jobs foundation platform"
+    [app]="startup record simulation tally replay analysis jobs foundation platform"
+    [cli]="record simulation tally replay analysis jobs foundation platform"
 )
 
 failures=0

@@ -1,4 +1,4 @@
-#include "tally/CRegexList.h"
+#include "replay/CRegexList.h"
 
 #include "foundation/CCharArrayW.h"
 #include "support/CRecordingMessage.h"

@@ -1,12 +1,12 @@
-#include "tally/CRegexList.h"
+#include "replay/CRegexList.h"
 
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
-#include "tally/BacktrackingBound.h"
-#include "tally/CModalMessage.h"
-#include "tally/PatternNumbers.h"
-#include "tally/RegexErrorReason.h"
-#include "tally/WideText.h"
+#include "replay/BacktrackingBound.h"
+#include "replay/CModalMessage.h"
+#include "replay/PatternNumbers.h"
+#include "replay/RegexErrorReason.h"
+#include "replay/WideText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "tally/PrdHead.h"
+#include "replay/PrdHead.h"
 
+#include "replay/CPrdInfo.h"
 #include "support/ReplayBytes.h"
-#include "tally/CPrdInfo.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
-#include "tally/NameFilter.h"
+#include "replay/NameFilter.h"
 
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
-#include "tally/CPrdInfo.h"
-#include "tally/CRegexList.h"
+#include "replay/CPrdInfo.h"
+#include "replay/CRegexList.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tally/RegexErrorReason.h"
+#include "replay/RegexErrorReason.h"
 
 namespace {
 

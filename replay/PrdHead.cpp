@@ -1,6 +1,6 @@
-#include "tally/PrdHead.h"
+#include "replay/PrdHead.h"
 
-#include "tally/CPrdInfo.h"
+#include "replay/CPrdInfo.h"
 
 namespace {
 

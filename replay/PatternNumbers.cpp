@@ -1,4 +1,4 @@
-#include "tally/PatternNumbers.h"
+#include "replay/PatternNumbers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tally/WideText.h"
+#include "replay/WideText.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "tally/NameFilter.h"
+#include "replay/NameFilter.h"
 
+#include "replay/CPrdInfo.h"
+#include "replay/CRegexList.h"
 #include "support/CRecordingMessage.h"
-#include "tally/CPrdInfo.h"
-#include "tally/CRegexList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tally/BacktrackingBound.h"
+#include "replay/BacktrackingBound.h"
 
 #include <gtest/gtest.h>
 

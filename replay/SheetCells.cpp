@@ -1,4 +1,4 @@
-#include "tally/SheetCells.h"
+#include "replay/SheetCells.h"
 
 namespace {
 

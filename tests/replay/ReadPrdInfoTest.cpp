@@ -1,13 +1,13 @@
-#include "tally/ReadPrdInfo.h"
+#include "replay/ReadPrdInfo.h"
 
 #include "common/TempFolder.h"
 #include "foundation/CCharW.h"
 #include "foundation/FileOpen.h"
 #include "platform/HeadReadAhead.h"
 #include "platform/Utf8.h"
+#include "replay/CPrdInfo.h"
+#include "replay/PrdHead.h"
 #include "support/ReplayBytes.h"
-#include "tally/CPrdInfo.h"
-#include "tally/PrdHead.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-// What one replay file tells the tally: when the match was played, who played it and the games.
+// What the head of one replay file tells: when the match was played, who played it and the games.
 #include "foundation/CCharW.h"
 
 class CPrdInfo {

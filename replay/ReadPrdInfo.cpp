@@ -1,10 +1,10 @@
-#include "tally/ReadPrdInfo.h"
+#include "replay/ReadPrdInfo.h"
 
 #include "foundation/CCharW.h"
 #include "foundation/CFileSP.h"
 #include "foundation/FileOpen.h"
 #include "platform/HeadReadAhead.h"
-#include "tally/PrdHead.h"
+#include "replay/PrdHead.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A modal-message seam that keeps every text it was asked to show.
-#include "tally/CModalMessage.h"
+#include "replay/CModalMessage.h"
 
 #include <string>
 #include <vector>
