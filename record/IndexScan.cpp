@@ -9,11 +9,12 @@
 #include "record/IndexEntries.h"
 #include "record/IndexKeys.h"
 #include "record/ReplayIndex.h"
+#include "replay/CReplayListing.h"
+#include "replay/CReplayReader.h"
 #include "replay/PrdHead.h"
-#include "replay/ReadPrdInfo.h"
-#include "tally/CTallyRun.h"
 
 #include <algorithm>
+#include <atomic>
 #include <sqlite3.h>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ int Failed(int status) {
     return ClassifyIndexStatus(status);
 }
 
-std::string KeyAt(const CTallyRun& listing, int i) {
+std::string KeyAt(const CReplayListing& listing, int i) {
     return TextToFileName(std::u16string_view(listing.files.GetAt(i),
                                               static_cast<size_t>(listing.files.GetLengthAt(i))));
 }
@@ -46,7 +47,7 @@ std::string_view FolderOf(std::string_view key) {
 class CListedFolder {
 public:
     // Takes the files from listing index first on that share its folder; the index after them.
-    int Read(const CTallyRun& listing, int first) {
+    int Read(const CReplayListing& listing, int first) {
         keys.clear();
         keys.push_back(KeyAt(listing, first));
         const std::string folder(FolderOf(keys.front()));
@@ -84,7 +85,7 @@ private:
 
 // Compares the listed files with the rows: the files to read. The rows of listed files are marked
 // as seen in stamps.
-std::vector<PendingFile> FindChanges(const CTallyRun& listing, CIndexedStamps& stamps) {
+std::vector<PendingFile> FindChanges(const CReplayListing& listing, CIndexedStamps& stamps) {
     std::vector<PendingFile> pending;
     CListedFolder listed;
     for (int first = 0; first < listing.files.GetCount();) {
@@ -125,48 +126,47 @@ int DropVanished(CSqliteDatabase& database, const std::vector<std::string>& vani
     return 0;
 }
 
+// What the batches of one scan share.
+struct ScanPass {
+    CSqliteDatabase& database;
+    CWorkData& job;
+    const CReplayListing& listing;
+    CReplayReader& reader;
+    const std::vector<PendingFile>& pending;
+    HeadReadAhead* ahead; // null when the heads are read in turn
+    ProgressGate gate;
+    ScanCounts& counts;
+};
+
 // Reads one file into its row, from its head when it was read ahead; an unreadable one gets a row
 // too, so it is not read again until it changes, and its message joins the others.
-int ReadIntoIndex(CTallyRun& listing, CIndexWriter& writer, const PendingFile& file,
+int ReadIntoIndex(ScanPass& scan, CIndexWriter& writer, const PendingFile& file,
                   const FileHead* head) {
-    CCharW path(listing.files.GetAt(file.listIndex));
-    CCharW& message = listing.readMessage;
-    message.SetText(u"");
-    const bool read = head != nullptr ? TakePrdInfo(path, *head, listing.replay, message)
-                                      : ReadPrdInfo(path, listing.replay, message);
-    if (read) {
-        return writer.Put(file.key, file.stamp, &listing.replay);
-    }
-    if (!listing.unreadable.empty()) {
-        listing.unreadable += u"\r\n";
-    }
-    listing.unreadable += message.GetText();
-    return writer.Put(file.key, file.stamp, nullptr);
+    CCharW path(scan.listing.files.GetAt(file.listIndex));
+    return writer.Put(file.key, file.stamp, scan.reader.Read(path, head));
 }
 
-// One transaction over pending[from, from + kScanBatch), the heads taken from ahead unless it is
-// null. An abort commits what was read.
-int ReadBatch(CSqliteDatabase& database, CTallyRun& listing,
-              const std::vector<PendingFile>& pending, size_t from, HeadReadAhead* ahead,
-              ProgressGate& gate, ScanCounts& counts) {
-    CSqliteTransaction transaction(database);
-    CIndexWriter writer(database);
+// One transaction over pending[from, from + kScanBatch). An abort commits what was read.
+int ReadBatch(ScanPass& scan, size_t from) {
+    CSqliteTransaction transaction(scan.database);
+    CIndexWriter writer(scan.database);
+    const std::atomic<int>& abortRequested = scan.job.abortRequested;
     int status = transaction.BeginStatus();
-    bool aborted = listing.job.abortRequested.load() != 0; // before any file is read
-    const size_t to = std::min(pending.size(), from + kScanBatch);
+    bool aborted = abortRequested.load() != 0; // before any file is read
+    const size_t to = std::min(scan.pending.size(), from + kScanBatch);
     for (size_t i = from; status == SQLITE_OK && i < to && !aborted; ++i) {
         const FileHead* head = nullptr;
-        if (ahead != nullptr) {
-            head = ahead->Take(static_cast<int>(i), listing.job.abortRequested);
+        if (scan.ahead != nullptr) {
+            head = scan.ahead->Take(static_cast<int>(i), abortRequested);
             if (head == nullptr) {
                 aborted = true; // while waiting for the head
                 break;
             }
         }
-        status = ReadIntoIndex(listing, writer, pending[i], head);
-        ++counts.read;
-        aborted = listing.job.abortRequested.load() != 0 ||
-                  PassGate(gate, listing.job, static_cast<int>(i)) == 0;
+        status = ReadIntoIndex(scan, writer, scan.pending[i], head);
+        ++scan.counts.read;
+        aborted =
+            abortRequested.load() != 0 || PassGate(scan.gate, scan.job, static_cast<int>(i)) == 0;
     }
     status = status == SQLITE_OK ? transaction.Commit() : status;
     if (status != SQLITE_OK) {
@@ -177,12 +177,12 @@ int ReadBatch(CSqliteDatabase& database, CTallyRun& listing,
 
 } // namespace
 
-int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts& counts) {
+int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayListing& listing,
+                      CReplayReader& reader, ScanCounts& counts) {
     counts.listed = listing.files.GetCount();
     CIndexedStamps stamps;
-    const bool recursive = listing.values.includeSubfolders != 0;
     const int loaded =
-        LoadIndexedStamps(database, MakeFolderKeys(listing.values.tallyFolder), recursive, stamps);
+        LoadIndexedStamps(database, MakeFolderKeys(listing.folder), listing.recursive, stamps);
     if (loaded != SQLITE_OK) {
         return Failed(loaded);
     }
@@ -197,15 +197,14 @@ int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts&
                             return std::u16string_view(listing.files.GetAt(listed));
                         });
     HeadReadAhead* heads = !pending.empty() && ahead.Start() ? &ahead : nullptr;
-    ProgressGate gate;
-    InitGate(gate, true, listing.job.clock->Tick(), static_cast<int>(pending.size()));
+    ScanPass scan{database, job, listing, reader, pending, heads, ProgressGate(), counts};
+    InitGate(scan.gate, true, job.clock->Tick(), static_cast<int>(pending.size()));
     for (size_t from = 0; from < pending.size(); from += kScanBatch) {
-        if (const int status = ReadBatch(database, listing, pending, from, heads, gate, counts);
-            status != 0) {
-            counts.progressShown = gate.lines > 0;
+        if (const int status = ReadBatch(scan, from); status != 0) {
+            counts.progressShown = scan.gate.lines > 0;
             return status;
         }
     }
-    counts.progressShown = gate.lines > 0;
+    counts.progressShown = scan.gate.lines > 0;
     return 0;
 }

@@ -2,8 +2,10 @@
 // Brings the index up to date with a listed folder: only new or changed files are read, rows of
 // files that are gone are dropped. Each batch of rows is one transaction, so an abort or a crash
 // leaves every row either as it was or as the file now is.
+class CReplayListing;
+class CReplayReader;
 class CSqliteDatabase;
-class CTallyRun;
+class CWorkData;
 
 struct ScanCounts {
     int listed = 0;             // replay files in the folder
@@ -16,7 +18,8 @@ struct ScanCounts {
 // cost little.
 inline constexpr int kScanBatch = 1000;
 
-// listing holds the listed files (full paths) of the job's folder. Messages of unreadable files
-// go to listing.unreadable; the progress line to the job's log. 0, -2 when aborted, or the
-// IndexFailure of an operation on the index that failed.
-int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts& counts);
+// listing holds the listed files (full paths) of the job's folder; reader reads the new and
+// changed ones and keeps the messages of the unreadable ones. The progress line goes to the job's
+// log. 0, -2 when aborted, or the IndexFailure of an operation on the index that failed.
+int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayListing& listing,
+                      CReplayReader& reader, ScanCounts& counts);

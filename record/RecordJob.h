@@ -10,7 +10,7 @@
 #include <string>
 
 class CModalMessage;
-class CTallyRun;
+class CWorkData;
 class CWorkThread;
 
 struct RecordRequest {
@@ -32,7 +32,7 @@ struct RecordOutcome {
 void RecordThreadProc(CWorkThread& context, const RecordRequest& request, RecordOutcome& outcome,
                       CModalMessage* messages);
 // 1 when the run came to an end, whatever the outcome; 0 when it was aborted.
-int RunRecord(CTallyRun& listing, const RecordRequest& request, RecordOutcome& outcome,
+int RunRecord(CWorkData& job, const RecordRequest& request, RecordOutcome& outcome,
               CModalMessage* messages);
 // The entry points that StartJob runs; request is copied, outcome must outlive the job.
 JobWorkers RecordJobWorkers(const RecordRequest& request, RecordOutcome& outcome,

@@ -2,33 +2,40 @@
 
 #include "foundation/FindFiles.h"
 #include "foundation/FolderChecks.h"
+#include "jobs/AppendLog.h"
 #include "jobs/CWorkData.h"
-#include "tally/CTallyRun.h"
+#include "replay/CReplayListing.h"
 
 namespace {
 
-int Fail(CTallyRun& run, const char16_t* message) {
-    run.errors.SetText(run.values.tallyFolder.c_str());
-    run.errors.Append(message);
+int Fail(CReplayListing& listing, const char16_t* message) {
+    listing.error.SetText(listing.folder.c_str());
+    listing.error.Append(message);
     return -1;
 }
 
 } // namespace
 
-int CollectReplayFiles(CTallyRun& run) {
-    const char16_t* folder = run.values.tallyFolder.c_str();
+int CollectReplayFiles(CWorkData& job, CReplayListing& listing) {
+    const char16_t* folder = listing.folder.c_str();
     if (CheckPath(folder) != 0) {
-        return Fail(run, u"が見つからないよー！ ＞∩（＞ヮ＜）q");
+        return Fail(listing, u"が見つからないよー！ ＞∩（＞ヮ＜）q");
     }
-    CWorkData& job = run.job;
     const int found =
-        FindFiles(run.files, folder, u"*", run.values.includeSubfolders, SearchCollect::FilePaths,
-                  &job.abortRequested, job.logPane, &job.logLock, u".prd", 0, 0, &run.progress);
+        FindFiles(listing.files, folder, u"*", listing.recursive ? 1 : 0, SearchCollect::FilePaths,
+                  &job.abortRequested, job.logPane, &job.logLock, u".prd", 0, 0, &listing.progress);
     if (found == -2) {
         return -2;
     }
-    if (run.files.GetCount() == 0) {
-        return Fail(run, u"の中に録画ファイルが見つからないよー！ ＞∩（＞ヮ＜）q");
+    if (listing.files.GetCount() == 0) {
+        return Fail(listing, u"の中に録画ファイルが見つからないよー！ ＞∩（＞ヮ＜）q");
     }
     return 0;
+}
+
+void WriteFoundLine(CWorkData& job, const CReplayListing& listing) {
+    CCharW line;
+    line.SetInt(listing.files.GetCount());
+    line.Append(u"個の録画ファイルを発見したよー！ ＞∩（＞ヮ＜）q");
+    AppendLog(job.logPane, line.GetText(), listing.progress != 0 ? ReplaceLine : NewLine);
 }
