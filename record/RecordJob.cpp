@@ -9,7 +9,7 @@
 #include "record/ReplayIndex.h"
 #include "replay/CReplayListing.h"
 #include "replay/CReplayReader.h"
-#include "tally/CollectReplayFiles.h"
+#include "replay/CollectReplayFiles.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ declare -A allowed=(
     [replay]="jobs foundation platform"
     [tally]="replay jobs foundation platform"
     [startup]="foundation platform"
-    [record]="simulation tally replay analysis jobs foundation platform"
+    [record]="simulation replay analysis jobs foundation platform"
     [app]="startup record simulation tally replay analysis jobs foundation platform"
     [cli]="record simulation tally replay analysis jobs foundation platform"
 )

@@ -1,4 +1,4 @@
-#include "tally/CollectReplayFiles.h"
+#include "replay/CollectReplayFiles.h"
 
 #include "foundation/FindFiles.h"
 #include "foundation/FolderChecks.h"
