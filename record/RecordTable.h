@@ -2,6 +2,7 @@
 // The head-to-head table computed from the index alone: changing my pattern, the dates, the
 // minimum games or the opponent filter reads no replay.
 #include "record/OpponentLine.h"
+#include "record/RecordFilter.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,6 @@
 class CModalMessage;
 class CSqliteDatabase;
 struct IndexedReplays;
-struct RecordFilter;
 
 // Replays of the folder that the table leaves out, by reason, in the order they are tested.
 struct RecordSkips {
@@ -26,12 +26,6 @@ struct RecordTable {
     OpponentLine total;
     RecordSkips skips;
 };
-
-inline constexpr int kRecordPatternError = -3;
-
-class CRegexList;
-// Compiles one whole-name pattern of the filter into list: 0 or kRecordPatternError.
-int CompileRecordPattern(CRegexList& list, const std::u16string& pattern);
 
 // 0; kRecordPatternError when a pattern does not compile (messages has shown why).
 int BuildRecordTable(const IndexedReplays& replays, const RecordFilter& filter,
