@@ -2,7 +2,7 @@
 // The rows of the index: one per replay file, with the stamp it had when it was read and, when it
 // was a readable replay, its head.
 #include "platform/FileStamp.h"
-#include "record/SqliteDatabase.h"
+#include "record/sqlite/SqliteDatabase.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "record/IndexSchema.h"
 
-#include "record/SqliteDatabase.h"
+#include "record/sqlite/SqliteDatabase.h"
 
 #include <sqlite3.h>
 

@@ -2,8 +2,8 @@
 
 #include "platform/Utf8.h"
 #include "record/IndexKeys.h"
-#include "record/SqliteDatabase.h"
 #include "record/ViewHash.h"
+#include "record/sqlite/SqliteDatabase.h"
 
 #include <algorithm>
 #include <cstdint>

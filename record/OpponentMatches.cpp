@@ -7,7 +7,7 @@
 #include "record/RecordPatterns.h"
 #include "record/RecordVerdict.h"
 #include "record/ReplayIndex.h"
-#include "record/SqliteDatabase.h"
+#include "record/sqlite/SqliteDatabase.h"
 
 #include <sqlite3.h>
 #include <string_view>

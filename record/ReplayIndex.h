@@ -2,7 +2,7 @@
 // The replay index: one SQLite file in the program folder holding the head of every replay the
 // scans have read, keyed by the replay's path. It is a cache that the replays can always rebuild,
 // so a file it cannot use is set aside or replaced rather than trusted or repaired.
-#include "record/SqliteDatabase.h"
+#include "record/sqlite/SqliteDatabase.h"
 
 #include <string>
 

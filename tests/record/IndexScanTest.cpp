@@ -5,7 +5,7 @@
 #include "jobs/JobMessages.h"
 #include "jobs/ProgressGate.h"
 #include "record/ReplayIndex.h"
-#include "record/SqliteDatabase.h"
+#include "record/sqlite/SqliteDatabase.h"
 #include "support/RecordFixture.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "record/SqliteDatabase.h"
+#include "record/sqlite/SqliteDatabase.h"
 
 #include <sqlite3.h>
 
