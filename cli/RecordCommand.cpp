@@ -119,11 +119,13 @@ int RunRecordCommand(const std::vector<std::string>& args, std::ostream& out, st
     const int status = RunJobToEnd(job, values, RecordJobWorkers(request, outcome, &messages),
                                    format == kText ? out : err, err);
     err << messages.kept;
-    if (status != kExitFinished) {
-        return status;
-    }
-    if (outcome.failed || !outcome.tableReady) {
-        return kExitFailed;
+    const int end =
+        status == kExitFinished && (outcome.failed || !outcome.tableReady) ? kExitFailed : status;
+    if (end != kExitFinished) {
+        if (format == kJson) {
+            WriteRecordEndJson(values, request, end, job.failures, out);
+        }
+        return end;
     }
     WriteTable(format, values, request, outcome, out);
     return kExitFinished;

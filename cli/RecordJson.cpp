@@ -79,3 +79,10 @@ void WriteRecordJson(const JobSnapshot& values, const RecordRequest& request,
                         {"total", LineJson(table.total, values.firstTo)}};
     WriteJson(out, document);
 }
+
+void WriteRecordEndJson(const JobSnapshot& values, const RecordRequest& request, int status,
+                        std::u16string_view failures, std::ostream& out) {
+    JsonDocument document = JsonHead("record", status, failures);
+    document["request"] = RequestJson(values, request);
+    WriteJson(out, document);
+}

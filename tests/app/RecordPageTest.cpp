@@ -364,11 +364,16 @@ private slots:
         QCOMPARE(Names(Shown()), (QStringList{"FRANK", "合計"}));
         QCOMPARE(Page().GetMatches().topLevelItemCount(), 0);
 
-        // A day that is no day leaves the table as it was and says why.
+        // A day that is no day leaves the table as it was and says why, and so does a day the
+        // calendar does not have.
         TypeInto(1506, QStringLiteral("March"));
         KeyIntoFocus(*window, Qt::Key_Return);
         QCOMPARE(Names(Shown()), (QStringList{"FRANK", "合計"}));
-        QVERIFY(LogText(Page()).contains(QStringLiteral("期間の日付は")));
+        QCOMPARE(LogText(Page()).count(QStringLiteral("期間の日付は")), 1);
+        TypeInto(1506, QStringLiteral("2026-02-29"));
+        KeyIntoFocus(*window, Qt::Key_Return);
+        QCOMPARE(Names(Shown()), (QStringList{"FRANK", "合計"}));
+        QCOMPARE(LogText(Page()).count(QStringLiteral("期間の日付は")), 2);
     }
 
     void estimateGoesToTheSimulationPage() {

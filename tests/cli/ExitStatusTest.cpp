@@ -1,10 +1,12 @@
 #include "cli/ChallengeCommand.h"
+#include "cli/RecordCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -56,6 +58,14 @@ const FailingJob kFailingJobs[] = {
      With(kQuickSets, {"--from", "40", "--to", "40", "--first-to-list", "3", "--result-file", "r",
                        "--output-folder", "@/blocker/out"}),
      "指定されたフォルダの作成に失敗しました"},
+    {"record of a missing folder",
+     RunRecordCommand,
+     {"@/missing", "--me", "VENTE"},
+     "が見つからないよー！"},
+    {"record with a pattern that does not compile",
+     RunRecordCommand,
+     {"@/replays", "--me", "VEN(TE"},
+     "正規表現の書き方が当ツールと合わなかったみたいかなー！"},
 };
 
 class ExitStatusTest : public ::testing::TestWithParam<FailingJob> {
@@ -63,13 +73,17 @@ protected:
     ExitStatusTest() {
         std::string pattern = (fs::temp_directory_path() / "exit-status-XXXXXX").string();
         root = mkdtemp(pattern.data());
+        setenv("QUORVANE_HOME", root.c_str(), 1); // the record's replay index
         WriteReplay(root / "replays/a.prd", 15, 3, 2, "VENTE", "XY");
         fs::create_directories(root / "garbage");
         std::ofstream(root / "garbage/broken.prd") << "not a replay";
         std::ofstream(root / "blocker") << "a file where a folder should be";
         fs::create_directories(root / "taken.txt"); // a folder where the result file should be
     }
-    ~ExitStatusTest() override { fs::remove_all(root); }
+    ~ExitStatusTest() override {
+        unsetenv("QUORVANE_HOME");
+        fs::remove_all(root);
+    }
 
     std::vector<std::string> Expand(std::vector<std::string> args) const {
         for (std::string& arg : args) {
