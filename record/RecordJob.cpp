@@ -57,12 +57,14 @@ int ScanWithRecovery(CTallyRun& listing, const RecordRequest& request, RecordOut
         return kIndexUnusable;
     }
     int status = ScanAndCompute(index, listing, request, outcome, messages);
+    outcome.indexInMemory = index.InMemory();
     if (!IsIndexFailure(status)) {
         return status;
     }
     note.clear();
     const int recovered = index.Recover(static_cast<IndexFailure>(status), note);
     Log(listing, note, NewLine);
+    outcome.indexInMemory = index.InMemory();
     return recovered != 0 ? status : ScanAndCompute(index, listing, request, outcome, messages);
 }
 
