@@ -520,13 +520,12 @@ private slots:
         QVERIFY(WaitForJobEnd(*window));
         QVERIFY(Settled());
         QCOMPARE(Column(Shown(), 1), (QStringList{"2", "1", "1", "1", "5"}));
-        QVERIFY2(
-            Status().startsWith(QStringLiteral("今回の処理は失敗、前の表のまま：4人の対戦相手と5戦"
-                                               "　フォルダ：") +
-                                HomeFile(QStringLiteral("replays")) +
-                                QStringLiteral("（サブフォルダも）　自分：ME|ME2　期間：すべて"
-                                               "　5本以上")),
-            qPrintable(Status()));
+        QVERIFY2(Status().startsWith(QStringLiteral("処理は失敗・前の表：4人の対戦相手と5戦"
+                                                    "　フォルダ：") +
+                                     HomeFile(QStringLiteral("replays")) +
+                                     QStringLiteral("（サブフォルダも）　自分：ME|ME2　期間：すべて"
+                                                    "　5本以上")),
+                 qPrintable(Status()));
         QCOMPARE(Page().GetMatches().topLevelItemCount(), 2);
         QCOMPARE(Page().GetChart().chart()->title(), QStringLiteral("ALICEとの月ごとのゲーム勝率"));
 
@@ -556,11 +555,10 @@ private slots:
         QVERIFY(WaitForJobEnd(*window));
         QVERIFY(Settled());
         QCOMPARE(Names(Shown()), (QStringList{"ALICE", "BOB", "CAROL", "FRANK", "合計"}));
-        QVERIFY2(
-            Status().startsWith(QStringLiteral("今回の処理は中止、前の表のまま：4人の対戦相手と8戦"
-                                               "　フォルダ：") +
-                                HomeFile(QStringLiteral("replays"))),
-            qPrintable(Status()));
+        QVERIFY2(Status().startsWith(QStringLiteral("処理は中止・前の表：4人の対戦相手と8戦"
+                                                    "　フォルダ：") +
+                                     HomeFile(QStringLiteral("replays"))),
+                 qPrintable(Status()));
         ClickRow(QStringLiteral("合計"));
         QCOMPARE(ListedPaths().size(), 8);
         for (const QString& path : ListedPaths())
@@ -606,10 +604,9 @@ private slots:
         QCOMPARE(Column(Shown(), 1), (QStringList{"4", "2", "1", "1", "8"}));
         QVERIFY2(LogText(Page()).contains(said), qPrintable(LogText(Page())));
         QVERIFY(!LogText(Page()).contains(QStringLiteral("0人の対戦相手との成績")));
-        QVERIFY2(
-            Status().startsWith(QStringLiteral("再計算できず、前の表のまま：4人の対戦相手と8戦")) &&
-                Status().contains(QStringLiteral("自分：ME|ME2")),
-            qPrintable(Status()));
+        QVERIFY2(Status().startsWith(QStringLiteral("再計算できず・前の表：4人の対戦相手と8戦")) &&
+                     Status().contains(QStringLiteral("自分：ME|ME2")),
+                 qPrintable(Status()));
     }
 
     // The status line names the table's folder whatever the folder box says by now, and so does

@@ -356,11 +356,11 @@ void CDlgHR::ShowState(ShownState state) {
     }
     static const QString kLeads[] = {
         QString(),
-        QStringLiteral("新しい表を用意中…　今の表："),
-        QStringLiteral("今回の処理は失敗、前の表のまま："),
-        QStringLiteral("今回の処理は中止、前の表のまま："),
-        QStringLiteral("再計算中…　今の表："),
-        QStringLiteral("再計算できず、前の表のまま："),
+        QStringLiteral("新しい表を用意中・今の表："),
+        QStringLiteral("処理は失敗・前の表："),
+        QStringLiteral("処理は中止・前の表："),
+        QStringLiteral("再計算中・今の表："),
+        QStringLiteral("再計算できず・前の表："),
     };
     const RecordTable& current = model->Table();
     const RecordSkips& skips = current.skips;
@@ -368,7 +368,7 @@ void CDlgHR::ShowState(ShownState state) {
         kLeads[static_cast<int>(state)] + QStringLiteral("%1人の対戦相手と%2戦　フォルダ：")
                                               .arg(current.opponents.size())
                                               .arg(current.total.matches);
-    QString filters = QStringLiteral("　") + Text(DescribeFilters(shown.filter));
+    QString filters = Text(DescribeSubfolders(shown) + u"　" + DescribeFilters(shown.filter));
     if (shown.indexInMemory)
         filters += QStringLiteral("（索引を使えずメモリの中で作った表）");
     const QString details = QStringLiteral("　集計外：両方が自分 %1個、どちらも自分以外 %2個、"
@@ -377,7 +377,7 @@ void CDlgHR::ShowState(ShownState state) {
                                 .arg(skips.neitherSide)
                                 .arg(skips.tooShort)
                                 .arg(skips.outOfRange);
-    status->SetStatus(lead, Text(DescribeFolder(shown)), filters, details);
+    status->SetStatus(lead, Text(shown.folder), filters, details);
     table->setAccessibleDescription(status->FullText());
 }
 

@@ -19,8 +19,8 @@ bool SameFilter(const RecordFilter& a, const RecordFilter& b) {
            a.minGames == b.minGames;
 }
 
-std::u16string DescribeFolder(const RecordSource& source) {
-    return source.folder + (source.recursive ? u"（サブフォルダも）" : u"");
+std::u16string DescribeSubfolders(const RecordSource& source) {
+    return source.recursive ? u"（サブフォルダも）" : u"";
 }
 
 std::u16string DescribeFilters(const RecordFilter& filter) {

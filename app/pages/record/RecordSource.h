@@ -15,7 +15,7 @@ struct RecordSource {
 };
 
 bool SameFilter(const RecordFilter& a, const RecordFilter& b);
-// "<folder>（サブフォルダも）"
-std::u16string DescribeFolder(const RecordSource& source);
+// "（サブフォルダも）" when the table counts the subfolders, else nothing.
+std::u16string DescribeSubfolders(const RecordSource& source);
 // "自分：<pattern>　期間：<from>～<to>　<minimum>本以上"; an open period is "すべて".
 std::u16string DescribeFilters(const RecordFilter& filter);

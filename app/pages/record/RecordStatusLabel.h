@@ -1,7 +1,7 @@
 #pragma once
 // The head-to-head page's one status line: what the table on show holds and where it came from.
-// The folder shrinks in its middle, then the trailing details go, so that the line always fits
-// and always names the folder; the whole text is the tooltip and the accessible description.
+// The trailing details go first, then the folder shrinks in its middle, so that the line fits and
+// still names the folder; the whole text is the tooltip and the accessible description.
 #include <QLabel>
 
 class RecordStatusLabel : public QLabel {
