@@ -13,9 +13,12 @@ constexpr size_t kMaxCurves = kCurveColourCount;
 // picture.
 constexpr size_t kMaxBars = 41;
 
-MatchWinCurve CurveFor(const ExactInputs& in, int32_t firstTo) {
+// A curve of a long match costs a few milliseconds a point: a stale one is left unfinished.
+MatchWinCurve CurveFor(const ExactInputs& in, int32_t firstTo, const std::function<bool()>& stale) {
     const MatchRule rule = MatchRuleFor(firstTo, in.handicapMode, in.handicapAmount);
-    auto matchWin = [&rule](double percent) {
+    auto matchWin = [&rule, &stale](double percent) {
+        if (stale())
+            return 0.0;
         const GameOdds game = NominalGameOdds(static_cast<long double>(percent));
         return static_cast<double>(ComputeMatchOdds(rule, game).win);
     };
@@ -51,7 +54,7 @@ bool ComputeExactChartValues(const ExactPageInputs& inputs, const std::function<
         if (stale())
             return false;
         if (firstTo <= kLongestExactMatch)
-            values.matchWin.push_back(CurveFor(in, firstTo));
+            values.matchWin.push_back(CurveFor(in, firstTo, stale));
     }
     if (stale())
         return false;
