@@ -58,12 +58,14 @@ int ScanWithRecovery(RecordRun& run, const RecordRequest& request, RecordOutcome
         return kIndexUnusable;
     }
     int status = ScanAndCompute(index, run, request, outcome, messages);
+    outcome.indexInMemory = index.InMemory();
     if (!IsIndexFailure(status)) {
         return status;
     }
     note.clear();
     const int recovered = index.Recover(static_cast<IndexFailure>(status), note);
     Log(run, note, NewLine);
+    outcome.indexInMemory = index.InMemory();
     return recovered != 0 ? status : ScanAndCompute(index, run, request, outcome, messages);
 }
 

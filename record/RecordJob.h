@@ -23,6 +23,9 @@ struct RecordRequest {
 struct RecordOutcome {
     bool failed = false; // the folder, a pattern or the index stopped it; the log says why
     bool tableReady = false;
+    // The index file could not be used and the table came from an index in memory, which is gone
+    // with the job: the table is true, but nothing more can be asked of its index.
+    bool indexInMemory = false;
     RecordTable table;
     ScanCounts scan;
 };

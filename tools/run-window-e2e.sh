@@ -2,9 +2,15 @@
 # The window as a person uses it, under a real X server (Xvfb) with a window manager (openbox):
 # real pointer clicks and key presses through xdotool. A tally of a few generated replays, a set
 # simulation with a typed first-to value and its result file, then the close button; the program
-# must end and its settings file must hold what was typed. On failure a screenshot of each page
-# goes into the build folder. Usage: tools/run-window-e2e.sh [build folder]
+# must end and its settings file must hold what was typed. The record page also goes through a
+# failed and an aborted run, and a screen reader's view (AT-SPI) must name the folder of the table
+# shown after each. On failure a screenshot of each page goes into the build folder.
+# Usage: tools/run-window-e2e.sh [build folder]
 set -euo pipefail
+# The screen-reader checks and the program share a private session bus.
+if [ -z "${QUORVANE_E2E_SESSION_BUS:-}" ]; then
+    QUORVANE_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 program="$build/app/quorvane"
@@ -19,7 +25,7 @@ pids=()
 program_pid=""
 
 finish() {
-    for pid in "${pids[@]}" $program_pid; do
+    for pid in "${pids[@]}" $program_pid ${holder_pid:-}; do
         kill "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
@@ -72,6 +78,77 @@ write_replay "$work/replays/a.prd" 3 1 SOLBA VENTE
 write_replay "$work/replays/b.prd" 2 3 SOLBA KIRA
 write_replay "$work/replays/sub/c.prd" 3 0 MORI VENTE
 
+# --- The record page after a failed and an aborted run, as a screen reader hears it -----------
+atspi_python=/usr/bin/python3
+holder_pid=""
+# The accessibility bus must be up before the program starts, or the program never registers.
+start_accessibility_bus() {
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    "$atspi_python" -c 'import pyatspi; pyatspi.Registry.getDesktop(0)' 2>/dev/null ||
+        fail "no accessibility bus (at-spi2-core and python3-pyatspi are needed)"
+}
+# The description a screen reader gives of the record page's table.
+record_table_description() {
+    "$atspi_python" - <<'EOF' 2>/dev/null
+import pyatspi
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "quorvane":
+        for table in pyatspi.findAllDescendants(app, lambda o: o.getRole() == pyatspi.ROLE_TABLE):
+            print(table.description)
+EOF
+}
+table_says() { record_table_description | grep -qF -- "$1"; }
+# Another program holds the replay index: no connection of ours can use it until it lets go.
+hold_index() {
+    rm -f "$work/held"
+    "$atspi_python" - "$home/replay-index.sqlite" "$work/held" <<'EOF' &
+import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("PRAGMA locking_mode=EXCLUSIVE")
+db.execute("BEGIN EXCLUSIVE")
+db.execute("DELETE FROM replay WHERE 0")
+open(sys.argv[2], "w").close()
+time.sleep(60)
+EOF
+    holder_pid=$!
+    wait_for 10 test -e "$work/held" || fail "the index could not be held"
+}
+let_go_of_index() {
+    kill "$holder_pid" 2>/dev/null || true
+    wait "$holder_pid" 2>/dev/null || true
+    holder_pid=""
+}
+record_page_outcomes() {
+    local shown="フォルダ：$work/replays（サブフォルダも）"
+    wait_for 20 table_says "$shown" ||
+        fail "the table does not name its folder: $(record_table_description)"
+    # A run on a folder that does not exist fails: the table stays, and says where it is from.
+    click 3 1501
+    type_text "$work/missing"
+    click 3 1509
+    wait_for 20 table_says "処理は失敗・前の表：" ||
+        fail "the failed run is not told: $(record_table_description)"
+    table_says "$shown" || fail "after the failed run: $(record_table_description)"
+    import -window root "$build/screenshots/record-tab-failed-run.png" 2>/dev/null || true
+    # A run on another tree, aborted while it waits for the index.
+    mkdir -p "$work/replays-b"
+    write_replay "$work/replays-b/z.prd" 3 1 SOLBA ZED
+    hold_index
+    click 3 1501
+    type_text "$work/replays-b"
+    click 3 1509
+    click 3 1510
+    let_go_of_index
+    wait_for 20 table_says "処理は中止・前の表：" ||
+        fail "the aborted run is not told: $(record_table_description)"
+    table_says "$shown" || fail "after the aborted run: $(record_table_description)"
+    import -window root "$build/screenshots/record-tab-aborted-run.png" 2>/dev/null || true
+    # The folder box as it was, for the settings checked at the end.
+    click 3 1501
+    type_text "$work/replays"
+}
+# ------------------------------------------------------------------------------------------------
+
 # Where to click: the visible centre of each control, from the same layout code offscreen.
 centres=$(QT_QPA_PLATFORM=offscreen "$centres_tool" 2>/dev/null)
 centre_of() {
@@ -89,6 +166,7 @@ wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 
+start_accessibility_bus
 QT_QPA_PLATFORM=xcb "$program" >"$build/window-e2e-program.log" 2>&1 &
 program_pid=$!
 find_window() {
@@ -154,7 +232,8 @@ click 3 1507
 type_text 1
 click 3 1509
 wait_for 30 test -s "$home/replay-index.sqlite" || fail "no replay index"
-sleep 0.5
+mkdir -p "$build/screenshots"
+record_page_outcomes
 click 3 1514
 xdotool key --clearmodifiers Home
 sleep 0.5

@@ -96,6 +96,9 @@ CDlgBase::~CDlgBase() {
     qApp->removeEventFilter(this);
     WaitForJobEndServingWorkers();
     SaveOnClose();
+    // Hidden while the job controller and every page still exist: the box that has focus hears
+    // of losing it, and its page may ask them.
+    hide();
 }
 
 void CDlgBase::WaitForJobEndServingWorkers() {

@@ -212,9 +212,11 @@ TEST_P(LockedIndexTest, IsLeftAloneAndThisRunWorksInMemory) {
         << log;
     EXPECT_FALSE(fs::exists(fixture.IndexPath() + ".broken")) << log;
     ExpectKnownTable(fixture, log);
+    EXPECT_TRUE(fixture.outcome.indexInMemory);
 
     fixture.Run(RecordFixture::MyFilter());
     EXPECT_EQ(fixture.outcome.scan.read, 1) << "the file index is used again";
+    EXPECT_FALSE(fixture.outcome.indexInMemory);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,6 +236,7 @@ TEST(IndexScanTest, IndexThatCannotBeWrittenIsReplacedByOneInMemory) {
 
     EXPECT_NE(log.find("今回はメモリの中で索引を作るよー！"), std::string::npos) << log;
     ExpectKnownTable(fixture, log);
+    EXPECT_TRUE(fixture.outcome.indexInMemory);
 }
 
 } // namespace

@@ -15,30 +15,11 @@
 
 namespace {
 
-// A long match has hundreds of scores; the likeliest ones, in their order, make the picture.
-constexpr size_t kMaxBars = 41;
 constexpr size_t kUprightLabels = 12;
 constexpr double kHeadroom = 1.1;
 
 QString Text(const std::u16string& text) {
     return QString::fromStdU16String(text);
-}
-
-std::vector<FinalScore> LikeliestInOrder(std::vector<FinalScore> scores) {
-    if (scores.size() <= kMaxBars)
-        return scores;
-    std::vector<long double> sorted;
-    for (const FinalScore& score : scores)
-        sorted.push_back(score.probability);
-    std::nth_element(sorted.begin(), sorted.begin() + (kMaxBars - 1), sorted.end(),
-                     std::greater<>());
-    const long double smallest = sorted[kMaxBars - 1];
-    std::vector<FinalScore> kept;
-    for (const FinalScore& score : scores) {
-        if (score.probability >= smallest && kept.size() < kMaxBars)
-            kept.push_back(score);
-    }
-    return kept;
 }
 
 QString RuleTitle(const MatchRule& rule) {
@@ -49,16 +30,15 @@ QString RuleTitle(const MatchRule& rule) {
 
 } // namespace
 
-QChart* MakeFinalScoreChart(const ExactInputs& in) {
+QChart* MakeFinalScoreChart(const ExactInputs& in, const std::vector<FinalScore>& shown,
+                            size_t scoreCount) {
     if (in.firstTo > kLongestExactMatch)
         return MakeStyledChart(QStringLiteral("1試合の最終スコアの分布：理論値は") +
                                Text(IntegerText(kLongestExactMatch)) +
                                QStringLiteral("本先取まで計算します"));
     const MatchRule rule = MatchRuleFor(in.firstTo, in.handicapMode, in.handicapAmount);
-    const std::vector<FinalScore> all = FinalScores(rule, GeneratorGameOdds(in.rateHundredths));
-    const std::vector<FinalScore> shown = LikeliestInOrder(all);
     QString title = QStringLiteral("1試合の最終スコアの分布") + RuleTitle(rule);
-    if (shown.size() < all.size())
+    if (shown.size() < scoreCount)
         title += QStringLiteral("（確率の高い") + QString::number(shown.size()) +
                  QStringLiteral("通り）");
     QChart* chart = MakeStyledChart(title);

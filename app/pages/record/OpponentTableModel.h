@@ -17,9 +17,11 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetTable(const RecordTable& table, int firstTo);
-    // The chances to win a first-to-N match at another N.
-    void SetFirstTo(int firstTo);
+    // odds: one per line, the total's last, at firstTo (ComputeTableOdds).
+    void SetTable(const RecordTable& table, int firstTo, std::vector<OpponentOdds> odds);
+    // The chances to win a first-to-N match at another N: odds as for SetTable, of the table
+    // shown. The header and the cells change together.
+    void SetChances(int firstTo, std::vector<OpponentOdds> odds);
 
     const RecordTable& Table() const { return table; }
     int FirstTo() const { return firstTo; }
