@@ -1,14 +1,16 @@
 #include "app/pages/record/CDlgHR.h"
 
-#include "app/pages/record/MonthChart.h"
 #include "app/pages/record/OpponentTableModel.h"
+#include "app/pages/record/RecordChart.h"
 #include "app/pages/record/RecordPageTable.h"
+#include "app/pages/record/RecordPageViews.h"
 #include "app/pages/record/ReplayOpen.h"
 #include "app/pages/record/SheetSaveDialog.h"
 #include "app/settings/CFileINI.h"
 #include "app/widgets/CEditString.h"
 #include "app/widgets/CQtLogPane.h"
 #include "app/widgets/DialogUnits.h"
+#include "app/widgets/EnterKey.h"
 #include "app/widgets/FolderPicker.h"
 #include "app/widgets/PageBuilder.h"
 #include "app/widgets/PageControls.h"
@@ -71,6 +73,7 @@ CDlgHR::CDlgHR(JobController& jobs, std::function<int()> firstTo, QWidget* paren
     BuildPage(this, RecordPageTable(), DialogUnits(PageFont()));
     CreateViews();
     KeepControlsOnTop(*this);
+    ArrangeRecordViews(*this);
     logPane = static_cast<CQtLogPane*>(FindControl(*this, RecordId::Log));
     myPattern = qobject_cast<QComboBox*>(FindControl(*this, RecordId::MyPattern));
     static_cast<CEditString*>(FindControl(*this, RecordId::Folder))->SetAcceptFileDrops(true);
@@ -138,6 +141,10 @@ void CDlgHR::Connect() {
             [this] { ShowPicked(); });
     connect(matches, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { OpenMatch(item); });
+    OpenOnEnter(*matches, [this] {
+        if (QTreeWidgetItem* item = matches->currentItem())
+            OpenMatch(item);
+    });
     ConnectRecompute();
 }
 
@@ -282,7 +289,7 @@ void CDlgHR::ShowPicked() {
     matches->clear();
     const int row = PickedRow();
     if (row < 0) {
-        ShowMonthChart(*chart, QString(), {});
+        ClearRecordChart(*chart);
         return;
     }
     // The total's line lists every opponent's matches, so only then is the opponent shown.
@@ -310,9 +317,8 @@ void CDlgHR::ShowMatchList(const std::u16string* opponent) {
     }
     matches->resizeColumnToContents(kPlayedColumn);
     matches->resizeColumnToContents(kOpponentColumn);
-    const QString title = opponent ? Text(*opponent) + QStringLiteral("との月ごとのゲーム勝率")
-                                   : QStringLiteral("全対戦相手との月ごとのゲーム勝率");
-    ShowMonthChart(*chart, title, GroupByMonth(list));
+    const QString name = opponent ? Text(*opponent) : QString();
+    ShowRecordChart(*chart, opponent ? &name : nullptr, GroupByMonth(list));
 }
 
 void CDlgHR::OpenMatch(QTreeWidgetItem* item) {
