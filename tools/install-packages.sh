@@ -3,7 +3,7 @@
 # so that running it again costs nothing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libicu-dev libgtest-dev libgmock-dev
-          qt6-base-dev libqt6opengl6-dev qt6-charts-dev fonts-noto-cjk
+          qt6-base-dev libqt6opengl6-dev qt6-charts-dev fonts-noto-cjk qt6-translations-l10n
           libsqlite3-dev nlohmann-json3-dev liburing-dev
           clang libclang-rt-14-dev xvfb xauth xdotool openbox imagemagick x11-utils locales
           dpkg-dev lintian desktop-file-utils appstream)

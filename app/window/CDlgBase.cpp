@@ -64,7 +64,8 @@ CDlgBase::CDlgBase()
     : trayIcon(
           AppIcon(), [this] { tray.BringBack(); }, [this] { EndProgram(); }),
       tray(*this, trayIcon, [this] { return IsBusy(); }) {
-    setWindowTitle(QStringLiteral("Quorvane ver") + QString::fromLatin1(kQuorvaneVersion));
+    setWindowTitle(QString::fromLatin1(kQuorvaneName) + QStringLiteral(" ver") +
+                   QString::fromLatin1(kQuorvaneVersion));
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
