@@ -1,5 +1,6 @@
 #include "app/pages/record/RecordChart.h"
 
+#include "app/widgets/ChartPointTip.h"
 #include "app/widgets/ChartStyle.h"
 #include "record/ChartScale.h"
 #include "record/RecordNumbers.h"
@@ -9,13 +10,10 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QCursor>
-#include <QHelpEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 #include <map>
@@ -70,43 +68,6 @@ QString Describe(const RecordPeriods& grouping, const PeriodRecord& period) {
                .arg(period.gamesLost)
                .arg(period.matches);
 }
-
-// The numbers of the point under the pointer, shown at once and again each time the view asks
-// for a tooltip: the chart's scene has none of its own and would take it away.
-class PointTip : public QObject {
-public:
-    static PointTip& Of(QChartView& view) {
-        QObject* tip = view.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
-        return tip ? *static_cast<PointTip*>(tip) : *new PointTip(view);
-    }
-    void Show(const QString& shown) {
-        text = shown;
-        QToolTip::showText(QCursor::pos(), text, &view);
-    }
-    void Hide() {
-        text.clear();
-        QToolTip::hideText();
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::ToolTip || text.isEmpty())
-            return false;
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, &view);
-        return true;
-    }
-
-private:
-    static inline const QString kName = QStringLiteral("pointTip");
-
-    explicit PointTip(QChartView& view) : QObject(&view), view(view) {
-        setObjectName(kName);
-        view.viewport()->installEventFilter(this);
-    }
-
-    QChartView& view;
-    QString text;
-};
 
 void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
     chart.addSeries(series);
@@ -239,9 +200,9 @@ QScatterSeries* HoverPoints(const RecordPeriods& grouping, QChartView& view) {
                      [texts, &view](const QPointF& point, bool entered) {
                          const auto text = texts.find(point.x());
                          if (entered && text != texts.end())
-                             PointTip::Of(view).Show(text->second);
+                             ChartPointTip::Of(view).Show(text->second);
                          else
-                             PointTip::Of(view).Hide();
+                             ChartPointTip::Of(view).Hide();
                      });
     return points;
 }
@@ -264,7 +225,7 @@ void AddRate(QChart& chart, const RecordPeriods& grouping, QAbstractAxis* time, 
 }
 
 void Replace(QChartView& view, QChart* chart) {
-    PointTip::Of(view).Hide();
+    ChartPointTip::Of(view).Hide();
     QChart* old = view.chart();
     view.setChart(chart);
     delete old;
