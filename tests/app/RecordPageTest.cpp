@@ -3,7 +3,7 @@
 // an opponent picked for its matches and monthly chart, a recompute after the replays are gone,
 // the estimate handed to the simulation page, the sheet saved, and the inputs kept.
 #include "app/pages/record/CDlgHR.h"
-#include "app/pages/record/MonthChart.h"
+#include "app/pages/record/RecordChart.h"
 #include "app/pages/record/RecordStatusLabel.h"
 #include "app/pages/record/ReplayOpen.h"
 #include "app/pages/record/SheetSaveDialog.h"
@@ -15,8 +15,7 @@
 #include "support/AppTestSupport.h"
 
 #include <QAbstractItemModel>
-#include <QBarSeries>
-#include <QBarSet>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -79,6 +78,29 @@ QStringList Column(const QAbstractItemModel& model, int column) {
 
 QStringList Names(const QAbstractItemModel& model) {
     return Column(model, 0);
+}
+
+// The rate's points, over all pieces of its line.
+QList<QPointF> RatePoints(const QChart& chart) {
+    QList<QPointF> points;
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->name() == QString::fromUtf16(kRecordRateSeries))
+            points += qobject_cast<QLineSeries*>(series)->points();
+    }
+    return points;
+}
+
+// The height of each bar of games: the bars' outline rises, runs along the top, and falls.
+QList<double> GameCounts(const QChart& chart) {
+    QList<double> counts;
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->name() != QString::fromUtf16(kRecordGamesSeries))
+            continue;
+        const QList<QPointF> outline = qobject_cast<QAreaSeries*>(series)->upperSeries()->points();
+        for (qsizetype i = 1; i < outline.size(); i += 4)
+            counts << outline[i].y();
+    }
+    return counts;
 }
 
 } // namespace
@@ -277,27 +299,14 @@ private slots:
             QCOMPARE(matches.topLevelItem(i)->text(kPathColumn), HomeFile(expected[i].path));
         }
 
-        QChart* chart = Page().GetChart().chart();
-        QLineSeries* rate = nullptr;
-        QBarSeries* games = nullptr;
-        for (QAbstractSeries* series : chart->series()) {
-            if (series->name() == QString::fromUtf16(kMonthRateSeries))
-                rate = qobject_cast<QLineSeries*>(series);
-            if (auto* bars = qobject_cast<QBarSeries*>(series))
-                games = bars;
-        }
-        QVERIFY(rate && games);
         // January 5-5, February 3-0, March 1-3.
-        const QList<QPointF> points = rate->points();
+        const QChart& chart = *Page().GetChart().chart();
+        const QList<QPointF> points = RatePoints(chart);
         QCOMPARE(points.size(), 3);
         QCOMPARE(points[0].y(), 50.0);
         QCOMPARE(points[1].y(), 100.0);
         QCOMPARE(points[2].y(), 25.0);
-        const QBarSet& counts = *games->barSets().at(0);
-        QCOMPARE(counts.count(), 3);
-        QCOMPARE(counts.at(0), 10.0);
-        QCOMPARE(counts.at(1), 3.0);
-        QCOMPARE(counts.at(2), 4.0);
+        QCOMPARE(GameCounts(chart), (QList<double>{10, 3, 4}));
         SaveScreenshot(*window, QStringLiteral("record-tab"));
 
         QTreeWidgetItem* second = matches.topLevelItem(1);
@@ -322,15 +331,9 @@ private slots:
             QCOMPARE(matches.topLevelItem(i)->text(kScoreColumn), scores[i]);
         }
         // January 5-5, February 9-2, March 13-18.
-        QChart* chart = Page().GetChart().chart();
-        QCOMPARE(chart->title(), QStringLiteral("全対戦相手との月ごとのゲーム勝率"));
-        QLineSeries* rate = nullptr;
-        for (QAbstractSeries* series : chart->series()) {
-            if (series->name() == QString::fromUtf16(kMonthRateSeries))
-                rate = qobject_cast<QLineSeries*>(series);
-        }
-        QVERIFY(rate);
-        const QList<QPointF> points = rate->points();
+        const QChart& chart = *Page().GetChart().chart();
+        QCOMPARE(chart.title(), QStringLiteral("全対戦相手との月ごとのゲーム勝率"));
+        const QList<QPointF> points = RatePoints(chart);
         QCOMPARE(points.size(), 3);
         QCOMPARE(points[0].y(), 50.0);
         QCOMPARE(points[1].y(), 100.0 * 9 / 11);

@@ -78,6 +78,7 @@ void CDlgEX::CreateTreeAndCharts() {
     const DialogUnits units(PageFont());
     tree = new QTreeWidget(this);
     tree->setObjectName(QString::number(ExactId::Tree));
+    tree->setAccessibleName(QStringLiteral("理論値"));
     tree->setGeometry(units.ToPixels(kExactTreeUnits));
     tree->setColumnCount(3);
     tree->setHeaderLabels({QStringLiteral("項目"), kValuesHeader, QStringLiteral("補足")});
@@ -89,6 +90,7 @@ void CDlgEX::CreateTreeAndCharts() {
     charts->setGeometry(units.ToPixels(kExactChartUnits));
     for (int i = 0; i < ExactChartCount; ++i) {
         views[i] = new QChartView(charts);
+        views[i]->setAccessibleName(QString::fromUtf16(kChartNames[i]));
         views[i]->setRenderHint(QPainter::Antialiasing);
         auto* save = new QAction(QStringLiteral("PNGで保存…"), views[i]);
         connect(save, &QAction::triggered, this, [this, i] { SaveChart(i); });

@@ -17,9 +17,22 @@ namespace {
 
 constexpr size_t kUprightLabels = 12;
 constexpr double kHeadroom = 1.1;
+// Scores of a long match run to 19 characters: turned upright at the legend's size they need more
+// height than the chart gives its bottom axis, and the axis title would lie over them.
+constexpr qsizetype kLongestFullSizeLabel = 12;
+constexpr qreal kLongLabelShrink = 1;
 
 QString Text(const std::u16string& text) {
     return QString::fromStdU16String(text);
+}
+
+QFont LabelFont(QFont font, const QStringList& labels) {
+    qsizetype longest = 0;
+    for (const QString& label : labels)
+        longest = std::max(longest, label.size());
+    if (longest > kLongestFullSizeLabel)
+        font.setPointSizeF(font.pointSizeF() - kLongLabelShrink);
+    return font;
 }
 
 QString RuleTitle(const MatchRule& rule) {
@@ -62,7 +75,7 @@ QChart* MakeFinalScoreChart(const ExactInputs& in, const std::vector<FinalScore>
     x->append(categories);
     x->setTitleText(QStringLiteral("最終スコア（勝ち-負け）"));
     x->setTitleFont(chart->legend()->font());
-    x->setLabelsFont(chart->legend()->font());
+    x->setLabelsFont(LabelFont(chart->legend()->font(), categories));
     if (static_cast<size_t>(categories.size()) > kUprightLabels) {
         x->setLabelsAngle(-90);
         x->setTruncateLabels(false);

@@ -1,8 +1,9 @@
 #include "app/pages/record/CDlgHR.h"
 
-#include "app/pages/record/MonthChart.h"
 #include "app/pages/record/OpponentTableModel.h"
+#include "app/pages/record/RecordChart.h"
 #include "app/pages/record/RecordPageTable.h"
+#include "app/pages/record/RecordPageViews.h"
 #include "app/pages/record/RecordQueries.h"
 #include "app/pages/record/RecordStatusLabel.h"
 #include "app/pages/record/ReplayOpen.h"
@@ -12,6 +13,7 @@
 #include "app/widgets/CEditString.h"
 #include "app/widgets/CQtLogPane.h"
 #include "app/widgets/DialogUnits.h"
+#include "app/widgets/EnterKey.h"
 #include "app/widgets/FolderPicker.h"
 #include "app/widgets/PageBuilder.h"
 #include "app/widgets/PageControls.h"
@@ -66,11 +68,6 @@ QString Text(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
 
-QString MonthTitle(const OpponentLine& line, bool total) {
-    return total ? QStringLiteral("全対戦相手との月ごとのゲーム勝率")
-                 : Text(line.opponent) + QStringLiteral("との月ごとのゲーム勝率");
-}
-
 } // namespace
 
 // What a pick shows, made off the GUI thread: the list's rows and the months of the chart, or
@@ -96,6 +93,7 @@ CDlgHR::CDlgHR(JobController& jobs, std::function<int()> firstTo, QWidget* paren
     BuildPage(this, RecordPageTable(), DialogUnits(PageFont()));
     CreateViews();
     KeepControlsOnTop(*this);
+    ArrangeRecordViews(*this);
     logPane = static_cast<CQtLogPane*>(FindControl(*this, RecordId::Log));
     myPattern = qobject_cast<QComboBox*>(FindControl(*this, RecordId::MyPattern));
     static_cast<CEditString*>(FindControl(*this, RecordId::Folder))->SetAcceptFileDrops(true);
@@ -165,6 +163,10 @@ void CDlgHR::Connect() {
     connect(myPattern, &QComboBox::editTextChanged, this, [this](const QString& text) {
         if (text.left(kTextMax).toStdU16String() != refusedPattern)
             refusedPattern.clear();
+    });
+    OpenOnEnter(*matches, [this] {
+        if (QTreeWidgetItem* item = matches->currentItem())
+            OpenMatch(item);
     });
     ConnectRecompute();
 }
@@ -422,37 +424,40 @@ void CDlgHR::ShowPicked() {
     matchWork.Drop();
     const int row = PickedRow();
     if (row < 0) {
-        ShowMonthChart(*chart, QString(), {});
+        ClearRecordChart(*chart);
         return;
     }
     // The total's line lists every opponent's matches, so only then is the opponent shown.
     const bool total = model->IsTotalRow(row);
     matches->setColumnHidden(kOpponentColumn, !total);
     const OpponentLine& line = model->LineAt(row);
-    const QString title = MonthTitle(line, total);
+    const std::optional<QString> whom =
+        total ? std::nullopt : std::optional<QString>(Text(line.opponent));
     if (shown.indexInMemory) {
-        ShowMonthChart(*chart, title + QStringLiteral("（試合は索引から読めないよ）"), {});
+        ShowRecordChart(*chart, whom, {}, QStringLiteral("（試合は索引から読めないよ）"));
         return;
     }
-    ShowMonthChart(*chart, title + QStringLiteral("（読み込み中…）"), {});
+    ShowRecordChart(*chart, whom, {}, QStringLiteral("（読み込み中…）"));
     const int serial = tableSerial;
-    matchWork.Post([this, path = indexPath, source = shown, line, total, title,
+    matchWork.Post([this, path = indexPath, source = shown, line, total, whom,
                     serial](const BackgroundWorker::Stale&) {
         const MatchAnswer answer =
             QueryMatches(path, source, total ? nullptr : &line.opponent, line);
         auto shownMatches = std::make_shared<ShownMatches>(answer);
-        return BackgroundWorker::Apply([this, shownMatches, title, serial] {
+        return BackgroundWorker::Apply([this, shownMatches, whom, serial] {
             if (serial == tableSerial)
-                TakeMatches(*shownMatches, title);
+                TakeMatches(*shownMatches, whom);
         });
     });
 }
 
-void CDlgHR::TakeMatches(ShownMatches& answer, const QString& title) {
+void CDlgHR::TakeMatches(ShownMatches& answer, const std::optional<QString>& whom) {
     if (!answer.note.empty())
         Log(answer.note);
     answer.rows.ShowIn(*matches);
-    ShowMonthChart(*chart, title, answer.months);
+    matches->resizeColumnToContents(kPlayedColumn);
+    matches->resizeColumnToContents(kOpponentColumn);
+    ShowRecordChart(*chart, whom, answer.months);
 }
 
 void CDlgHR::OpenMatch(QTreeWidgetItem* item) {

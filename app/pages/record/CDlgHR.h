@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CFileINI;
@@ -86,7 +87,7 @@ private:
     void ShowState(ShownState state);
     int PickedRow() const;
     void ShowPicked();
-    void TakeMatches(ShownMatches& answer, const QString& title);
+    void TakeMatches(ShownMatches& answer, const std::optional<QString>& whom);
     void OpenMatch(QTreeWidgetItem* item);
     void HandOverEstimate();
 

@@ -23,6 +23,8 @@ enum Column {
     ColumnCount,
 };
 
+static_assert(Form == OpponentTableModel::FormColumn);
+
 constexpr const char16_t* kTotalName = u"合計";
 // A rate that cannot be given sorts below every rate.
 constexpr double kNoRate = -1;

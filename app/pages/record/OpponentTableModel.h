@@ -14,6 +14,8 @@ public:
     // What the sort compares: a cell's number, or its text where it has none.
     static constexpr int SortRole = Qt::UserRole;
     static constexpr int TotalRole = Qt::UserRole + 1;
+    // The column of the recent form, up to ten marks.
+    static constexpr int FormColumn = 10;
 
     using QAbstractTableModel::QAbstractTableModel;
 
