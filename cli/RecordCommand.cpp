@@ -9,7 +9,7 @@
 #include "cli/TerminalText.h"
 #include "jobs/CWorkData.h"
 #include "platform/AppFolder.h"
-#include "platform/Utf8.h"
+#include "platform/FileNames.h"
 #include "record/RecordJob.h"
 #include "record/ReplayIndex.h"
 #include "replay/CModalMessage.h"
@@ -81,8 +81,8 @@ bool ReadRecordOptions(CCliValueReader& reader, JobSnapshot& values, RecordReque
         reader.problems << "the folder of the replays is missing\n";
         return false;
     }
-    const std::string folder = free[0];
-    values.tallyFolder = FromCurrentFolder(Utf8ToUtf16(folder));
+    // A folder's name is bytes, whatever their encoding: taken as text it could name another.
+    values.tallyFolder = FromCurrentFolder(FileNameToText(free[0]));
     values.includeSubfolders = reader.arguments.Has("--subfolders") ? 1 : 0;
     request.indexPath = GetProgramFolder() + kReplayIndexFileName;
     return ReadFilter(reader, request.filter) && reader.FirstTo("--first-to", values.firstTo) &&

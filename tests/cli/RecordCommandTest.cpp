@@ -109,6 +109,22 @@ TEST_F(RecordCommandTest, JsonHoldsTheRequestScanSkipsAndTable) {
     EXPECT_EQ(document["total"]["matches"], 1);
 }
 
+// A folder named in Shift-JIS beside one named with the replacement characters a lossy
+// conversion of that name would give: the command reads the folder it was given.
+TEST_F(RecordCommandTest, AFolderNameThatIsNoUtf8NamesThatFolder) {
+    const std::string shiftJis = "\x83\x8a\x83\x76"; // リプ
+    const std::string replaced = "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd";
+    fs::create_directories(root / shiftJis);
+    fs::create_directories(root / replaced);
+    Write(shiftJis + "/a.prd", ReplayHead(1, "ME", 3, "SJIS", 1));
+    Write(replaced + "/a.prd", ReplayHead(1, "ME", 3, "FFFD", 1));
+    const CommandRun run = RunCommand(RunRecordCommand, {(root / shiftJis).string(), "--me", "ME",
+                                                         "--min-games", "1", "--format", "tsv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nSJIS\t1\t1\t0\t"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("FFFD"), std::string::npos) << run.out;
+}
+
 TEST_F(RecordCommandTest, ExitStatusSaysWhatWentWrong) {
     struct Case {
         std::vector<std::string> args;
