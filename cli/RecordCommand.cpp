@@ -3,7 +3,6 @@
 #include "cli/CliJobRun.h"
 #include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
-#include "cli/CurrentFolder.h"
 #include "cli/RecordJson.h"
 #include "cli/RecordReport.h"
 #include "cli/TerminalText.h"
@@ -13,6 +12,7 @@
 #include "record/RecordJob.h"
 #include "record/ReplayIndex.h"
 #include "replay/CModalMessage.h"
+#include "replay/ListedFolder.h"
 #include "simulation/InputClamp.h"
 
 namespace {
@@ -82,7 +82,7 @@ bool ReadRecordOptions(CCliValueReader& reader, JobSnapshot& values, RecordReque
         return false;
     }
     // A folder's name is bytes, whatever their encoding: taken as text it could name another.
-    values.tallyFolder = FromCurrentFolder(FileNameToText(free[0]));
+    values.tallyFolder = ListedFolderPath(FileNameToText(free[0]));
     values.includeSubfolders = reader.arguments.Has("--subfolders") ? 1 : 0;
     request.indexPath = GetProgramFolder() + kReplayIndexFileName;
     return ReadFilter(reader, request.filter) && reader.FirstTo("--first-to", values.firstTo) &&

@@ -1,9 +1,11 @@
 #include "platform/Folders.h"
 
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +17,16 @@ DIR* AsDir(void* stream) {
 
 int MakeFolder(const std::string& path) {
     return mkdir(path.c_str(), 0777) == 0 ? 0 : -1;
+}
+
+std::string CurrentFolderName() {
+    char* name = getcwd(nullptr, 0); // as long as it needs to be
+    if (name == nullptr) {
+        return std::string();
+    }
+    std::string folder(name);
+    std::free(name);
+    return folder;
 }
 
 FolderReader::~FolderReader() {

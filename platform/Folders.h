@@ -1,9 +1,13 @@
 #pragma once
-// Folders: creating one, and reading a folder's entries in the order the file system returns them.
+// Folders: creating one, reading a folder's entries in the order the file system returns them,
+// and the current folder.
 #include <string>
 
 // Creates one folder (its parent must exist): 0, or -1.
 int MakeFolder(const std::string& path);
+// The process's current folder, of any length; empty when it cannot be read (removed, or a
+// folder above it refuses access).
+std::string CurrentFolderName();
 
 enum class EntryKind {
     File,       // anything that is not a folder, including a link to a file or a dangling link

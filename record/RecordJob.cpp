@@ -90,6 +90,7 @@ int RunRecord(CWorkData& job, const RecordRequest& request, RecordOutcome& outco
               CModalMessage* messages) {
     const JobSnapshot& values = job.values;
     RecordRun run{job, CReplayListing(values.tallyFolder, values.includeSubfolders != 0), {}};
+    outcome.folder = run.listing.folder;
     const int collected = CollectReplayFiles(job, run.listing);
     if (collected == kAborted) {
         return 0;

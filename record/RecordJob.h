@@ -23,6 +23,8 @@ struct RecordRequest {
 struct RecordOutcome {
     bool failed = false; // the folder, a pattern or the index stopped it; the log says why
     bool tableReady = false;
+    // The folder the job listed, as the index's keys name it: what a later recompute asks for.
+    std::u16string folder;
     RecordTable table;
     ScanCounts scan;
 };

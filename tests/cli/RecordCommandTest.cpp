@@ -1,5 +1,8 @@
 #include "cli/RecordCommand.h"
 
+#include "record/OpponentMatches.h"
+#include "record/RecordTable.h"
+#include "record/sqlite/SqliteDatabase.h"
 #include "support/CommandRun.h"
 
 #include <cstdlib>
@@ -123,6 +126,61 @@ TEST_F(RecordCommandTest, AFolderNameThatIsNoUtf8NamesThatFolder) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\nSJIS\t1\t1\t0\t"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("FFFD"), std::string::npos) << run.out;
+}
+
+std::vector<std::string> IndexKeys(const fs::path& index) {
+    CSqliteDatabase database;
+    EXPECT_EQ(database.Open(index.string(), 0), 0);
+    CSqliteStatement statement(database, "SELECT path FROM replay ORDER BY path");
+    std::vector<std::string> keys;
+    while (statement.Step() == 100) { // SQLITE_ROW
+        keys.emplace_back(statement.ColumnBytes(0));
+    }
+    return keys;
+}
+
+// Every spelling of the folder, relative or not, gives its replays the same keys: the index
+// holds one row per replay, and the parent's table and match list (what the window recomputes)
+// count each replay once.
+TEST_F(RecordCommandTest, EverySpellingOfTheFolderGivesTheSameKeys) {
+    const std::string folder = (root / "replays").lexically_normal().string();
+    const std::string forms[] = {
+        "..",
+        "../",
+        "./..",
+        "..//",
+        "../sub/..",
+        "../../../" + root.filename().string() + "/replays",
+        folder,
+        folder + "/./sub/../",
+        "/" + folder + "//",
+    };
+    const fs::path before = fs::current_path();
+    fs::current_path(root / "replays/sub");
+    for (const std::string& form : forms) {
+        const CommandRun run =
+            RunCommand(RunRecordCommand, {form, "--me", "ME", "--subfolders", "--min-games", "1",
+                                          "--format", "json"});
+        EXPECT_EQ(run.status, 0) << form << ": " << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["request"]["folder"], folder) << form;
+    }
+    fs::current_path(before);
+
+    const std::vector<std::string> keys = IndexKeys(root / "replay-index.sqlite");
+    EXPECT_EQ(keys, (std::vector<std::string>{folder + "/a.prd", folder + "/c.prd",
+                                              folder + "/sub/b.prd"}));
+    CSqliteDatabase database;
+    ASSERT_EQ(database.Open((root / "replay-index.sqlite").string(), 0), 0);
+    RecordFilter filter;
+    filter.me = u"ME";
+    filter.minGames = 1;
+    const std::u16string parent(root.u16string());
+    RecordTable table;
+    ASSERT_EQ(ComputeRecordTable(database, parent, true, filter, nullptr, table), 0);
+    EXPECT_EQ(table.total.matches, 3);
+    std::vector<OpponentMatch> matches;
+    ASSERT_EQ(LoadOpponentMatches(database, parent, true, filter, nullptr, nullptr, matches), 0);
+    EXPECT_EQ(matches.size(), 3u);
 }
 
 TEST_F(RecordCommandTest, ExitStatusSaysWhatWentWrong) {

@@ -206,9 +206,8 @@ void CDlgHR::TakeJobOutcome() {
     if (!outcome.tableReady)
         return;
     // The folder the job listed, whatever the tally page shows by now.
-    const JobSnapshot& values = jobs.Record().values;
-    shownFolder = values.tallyFolder;
-    shownRecursive = values.includeSubfolders != 0;
+    shownFolder = outcome.folder;
+    shownRecursive = jobs.Record().values.includeSubfolders != 0;
     ShowTable(outcome.table);
 }
 
