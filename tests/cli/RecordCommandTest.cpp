@@ -92,24 +92,49 @@ TEST_F(RecordCommandTest, TsvGivesTheSheetCellsAndTheLogGoesToStderr) {
     EXPECT_NE(run.err.find("おわったよー！"), std::string::npos);
 }
 
-TEST_F(RecordCommandTest, JsonHoldsTheRequestScanSkipsAndTable) {
+TEST_F(RecordCommandTest, JsonHoldsTheHeadInputsScanSkipsAndTable) {
     Record({"--me", "ME"}); // fills the index
     const CommandRun run =
         Record({"--me", "ME", "--subfolders", "--format", "json", "--first-to", "2", "--opponent",
                 "=R.*", "--from", "2015-02-01", "--min-games", "1"});
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json document = nlohmann::json::parse(run.out);
-    EXPECT_EQ(document["request"]["firstTo"], 2);
-    EXPECT_EQ(document["scan"]["files"], 3);
-    EXPECT_EQ(document["scan"]["read"], 1) << "only the file of the subfolder is new";
-    EXPECT_EQ(document["skipped"]["outOfRange"], 1);
-    ASSERT_EQ(document["opponents"].size(), 1u);
-    const nlohmann::json& rival = document["opponents"][0];
+    EXPECT_EQ(document["command"], "record");
+    EXPECT_EQ(document["status"], "finished");
+    EXPECT_EQ(document["exit_status"], 0);
+    EXPECT_EQ(document["failures"], nlohmann::json::array());
+    EXPECT_EQ(document["inputs"]["first_to"], 2);
+    EXPECT_EQ(document["inputs"]["to"], nullptr);
+    const nlohmann::json& report = document["report"];
+    EXPECT_EQ(report["scan"]["files"], 3);
+    EXPECT_EQ(report["scan"]["read"], 1) << "only the file of the subfolder is new";
+    EXPECT_EQ(report["skipped"]["out_of_range"], 1);
+    ASSERT_EQ(report["opponents"].size(), 1u);
+    const nlohmann::json& rival = report["opponents"][0];
     EXPECT_EQ(rival["opponent"], "=RIVAL");
     EXPECT_EQ(rival["losses"], 1);
-    EXPECT_NEAR(rival["gameWinRate"].get<double>(), 0.4, 1e-12);
-    EXPECT_NEAR(rival["firstToChance"].get<double>(), 0.352, 1e-12); // 0.16 x 2.2
-    EXPECT_EQ(document["total"]["matches"], 1);
+    EXPECT_NEAR(rival["game_win_rate"].get<double>(), 40, 1e-10);
+    EXPECT_NEAR(rival["first_to_chance"].get<double>(), 35.2, 1e-10); // 0.16 x 2.2
+    EXPECT_EQ(rival["match_win_rate"], 0.0);
+    EXPECT_EQ(report["total"]["matches"], 1);
+}
+
+// A run that fails still writes its document: the head says why, and there is no table.
+TEST_F(RecordCommandTest, JsonOfAFailedRunHasItsFailuresAndNoReport) {
+    const CommandRun missing = RunCommand(
+        RunRecordCommand, {(root / "missing").string(), "--me", "ME", "--format", "json"});
+    EXPECT_EQ(missing.status, 3);
+    const nlohmann::json document = nlohmann::json::parse(missing.out);
+    EXPECT_EQ(document["command"], "record");
+    EXPECT_EQ(document["status"], "failed");
+    EXPECT_EQ(document["exit_status"], 3);
+    EXPECT_EQ(document["failures"], nlohmann::json::array({(root / "missing").string() +
+                                                           "が見つからないよー！ ＞∩（＞ヮ＜）q"}));
+    EXPECT_EQ(document["report"], nullptr);
+
+    const CommandRun pattern = Record({"--me", "(ME", "--format", "json"});
+    EXPECT_EQ(pattern.status, 3);
+    EXPECT_EQ(nlohmann::json::parse(pattern.out)["failures"].size(), 1u) << pattern.out;
 }
 
 // A folder named in Shift-JIS beside one named with the replacement characters a lossy
@@ -162,7 +187,7 @@ TEST_F(RecordCommandTest, EverySpellingOfTheFolderGivesTheSameKeys) {
             RunCommand(RunRecordCommand, {form, "--me", "ME", "--subfolders", "--min-games", "1",
                                           "--format", "json"});
         EXPECT_EQ(run.status, 0) << form << ": " << run.err;
-        EXPECT_EQ(nlohmann::json::parse(run.out)["request"]["folder"], folder) << form;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["inputs"]["folder"], folder) << form;
     }
     fs::current_path(before);
 
