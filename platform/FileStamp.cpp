@@ -1,7 +1,9 @@
 #include "platform/FileStamp.h"
 
+#include "platform/OpenFaults.h"
 #include "platform/StampRing.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,8 +29,11 @@ StampFolder::~StampFolder() {
 
 int StampFolder::Open(const std::string& folder) {
     Close();
+    if (const int fault = OpenFault(OpenedKind::Folder, folder); fault != 0) {
+        return fault;
+    }
     folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return folderFd >= 0 ? 0 : -1;
+    return folderFd >= 0 ? 0 : errno;
 }
 
 bool StampFolder::Read(const std::string& name, FileStamp& stamp) const {

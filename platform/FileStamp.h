@@ -33,7 +33,7 @@ public:
     StampFolder& operator=(const StampFolder&) = delete;
     ~StampFolder();
 
-    // Opens the folder (closing the one held before): 0, or -1.
+    // Opens the folder (closing the one held before): 0, or the errno of the failure.
     int Open(const std::string& folder);
     // The stamp of the file name in the open folder. Follows symbolic links. false when nothing
     // is there, it is not a regular file, or no folder is open.

@@ -1,5 +1,8 @@
 #include "platform/Folders.h"
 
+#include "platform/OpenFaults.h"
+
+#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -35,7 +38,12 @@ FolderReader::~FolderReader() {
 
 int FolderReader::Open(const std::string& folder) {
     Close();
-    stream = opendir(folder.empty() ? "." : folder.c_str());
+    const std::string& name = folder.empty() ? std::string(".") : folder;
+    error = OpenFault(OpenedKind::Folder, name);
+    if (error == 0) {
+        stream = opendir(name.c_str());
+        error = stream != nullptr ? 0 : errno;
+    }
     return stream != nullptr ? 0 : -1;
 }
 
@@ -43,8 +51,10 @@ bool FolderReader::Next(std::string& name, EntryKind& kind) {
     if (stream == nullptr) {
         return false;
     }
+    errno = 0;
     const dirent* entry = readdir(AsDir(stream));
     if (entry == nullptr) {
+        error = errno; // 0 at the end of the folder
         return false;
     }
     name = entry->d_name;
@@ -68,6 +78,10 @@ EntryKind FolderReader::KindOf(const char* name, unsigned char type) const {
         return EntryKind::FolderLink;
     }
     return EntryKind::File;
+}
+
+bool FolderReader::Failed() const {
+    return error != 0 && error != ENOENT && error != ENOTDIR;
 }
 
 void FolderReader::Close() {

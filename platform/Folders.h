@@ -24,14 +24,19 @@ public:
 
     // Opens the folder (an empty text means the current folder): 0, or -1.
     int Open(const std::string& folder);
-    // The next entry, "." and ".." included; false at the end.
+    // The next entry, "." and ".." included; false at the end, or when the folder could not be
+    // read on.
     bool Next(std::string& name, EntryKind& kind);
+    // Whether the last Open or Next failed for another reason than the folder not being there
+    // (no access, too many open files, an I/O error): entries may be there that were not seen.
+    bool Failed() const;
     void Close();
 
 private:
     EntryKind KindOf(const char* name, unsigned char type) const;
 
     void* stream = nullptr;
+    int error = 0; // of the last failed Open or Next
 };
 
 // Whether name matches a wildcard pattern such as "*" or "*.prd".

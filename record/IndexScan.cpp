@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <sqlite3.h>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ public:
 
     std::vector<std::string> keys;
     std::vector<FoundStamp> stamps; // of keys; none when the folder could not be opened
+    // The folder of keys when it could not be opened, though the listing read it: its files
+    // may all be there, so none of their rows may be dropped.
+    std::string unopened;
 
 private:
     void ReadStamps(const std::string& folder) {
@@ -72,8 +76,11 @@ private:
         for (const std::string& key : keys) {
             names.push_back(key.c_str() + folder.size());
         }
-        if (stampFolder.Open(folder.empty() ? "." : folder) != 0) {
+        const int opened = stampFolder.Open(folder.empty() ? "." : folder);
+        if (opened != 0) {
             stamps.assign(keys.size(), FoundStamp());
+            const bool gone = opened == ENOENT || opened == ENOTDIR;
+            unopened = gone ? std::string() : folder;
             return;
         }
         stampFolder.ReadMany(names, stamps);
@@ -83,13 +90,20 @@ private:
     std::vector<const char*> names;
 };
 
-// Compares the listed files with the rows: the files to read. The rows of listed files are marked
-// as seen in stamps.
-std::vector<PendingFile> FindChanges(const CReplayListing& listing, CIndexedStamps& stamps) {
-    std::vector<PendingFile> pending;
+// Compares the listed files with the rows: the files to read into pending. The rows of listed
+// files are marked as seen in stamps. 0, or kFolderUnreadable with the folder in counts when a
+// listed folder could not be opened.
+int FindChanges(const CReplayListing& listing, CIndexedStamps& stamps,
+                std::vector<PendingFile>& pending, ScanCounts& counts) {
     CListedFolder listed;
     for (int first = 0; first < listing.files.GetCount();) {
         const int next = listed.Read(listing, first);
+        if (!listed.unopened.empty()) {
+            std::string_view folder = listed.unopened;
+            folder.remove_suffix(folder.size() > 1 ? 1 : 0); // its "/"
+            counts.unreadableFolder = FileNameToText(folder);
+            return kFolderUnreadable;
+        }
         for (int i = first; i < next; ++i) {
             const FoundStamp& found = listed.stamps[static_cast<size_t>(i - first)];
             std::string& key = listed.keys[static_cast<size_t>(i - first)];
@@ -104,7 +118,7 @@ std::vector<PendingFile> FindChanges(const CReplayListing& listing, CIndexedStam
         }
         first = next;
     }
-    return pending;
+    return 0;
 }
 
 int DropVanished(CSqliteDatabase& database, const std::vector<std::string>& vanished,
@@ -186,7 +200,10 @@ int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayLi
     if (loaded != SQLITE_OK) {
         return Failed(loaded);
     }
-    const std::vector<PendingFile> pending = FindChanges(listing, stamps);
+    std::vector<PendingFile> pending;
+    if (const int found = FindChanges(listing, stamps, pending, counts); found != 0) {
+        return found;
+    }
     if (const int dropped = DropVanished(database, stamps.Unseen(), counts); dropped != 0) {
         return dropped;
     }

@@ -106,6 +106,9 @@ int RunRecord(CWorkData& job, const RecordRequest& request, RecordOutcome& outco
     if (status == kRecordPatternError) {
         return Fail(job, outcome, kRecordPatternMessage);
     }
+    if (status == kFolderUnreadable) {
+        return Fail(job, outcome, DescribeUnreadableFolder(outcome.scan.unreadableFolder).c_str());
+    }
     if (status != 0) {
         return Fail(job, outcome, kRecordIndexFailedMessage);
     }

@@ -1,12 +1,15 @@
 #include "cli/TallyCommand.h"
 
+#include "common/OpenFaultScope.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <unistd.h>
 
@@ -115,6 +118,22 @@ TEST_F(TallyCommandTest, FiltersAndMinimumGamesComeFromTheOptions) {
     const std::string sheet = ReadBytes(root / "replays/Marel.csv");
     EXPECT_NE(sheet.find(Utf16Le("VENTE").substr(2)), std::string::npos);
     EXPECT_EQ(sheet.find(Utf16Le("SOLBA").substr(2)), std::string::npos);
+}
+
+// A sheet without a subfolder's replays would pass for the whole tree: a folder that cannot be
+// opened ends the tally with status 3 and its name, and no sheet is saved.
+TEST_F(TallyCommandTest, AFolderThatCannotBeOpenedFailsTheTallyAndSavesNoSheet) {
+    for (const int error : {EMFILE, EACCES, EIO}) {
+        const OpenFaultScope fault(FailOpensEndingWith(OpenedKind::Folder, "replays/sub/", error));
+        const CommandRun run = Tally({(root / "replays").string(), "--subfolders", "--beside",
+                                      "--min-games", "1", "--format", "json"});
+        EXPECT_EQ(run.status, 3) << error;
+        const std::string message =
+            (root / "replays/sub").string() + "の中が読めなかったよー！ ＞∩（＞ヮ＜）q";
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["failures"], nlohmann::json::array({message}));
+        EXPECT_FALSE(fs::exists(root / "replays/Marel.csv"));
+    }
 }
 
 TEST_F(TallyCommandTest, BadCommandLinesNameTheProblemAndEndWithStatusTwo) {

@@ -1,5 +1,6 @@
 #include "platform/FileStamp.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +62,7 @@ TEST_F(StampFolderTest, NoStampForFoldersMissingFilesOrAFolderNotOpen) {
     ASSERT_EQ(folder.Open(root.string()), 0);
     EXPECT_FALSE(folder.Read("sub", stamp));
     EXPECT_FALSE(folder.Read("gone.prd", stamp));
-    EXPECT_EQ(folder.Open((root / "missing").string()), -1);
+    EXPECT_EQ(folder.Open((root / "missing").string()), ENOENT);
     EXPECT_FALSE(folder.Read("match.prd", stamp));
 }
 
