@@ -11,7 +11,15 @@
 FoundStamp ReadStampAt(int folderFd, const char* name) {
     struct stat info {};
     FoundStamp found;
-    if (folderFd < 0 || fstatat(folderFd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)) {
+    if (folderFd < 0) {
+        return found;
+    }
+    if (fstatat(folderFd, name, &info, 0) != 0) {
+        // A missing file, a dangling link and a loop of links are nothing to read.
+        found.failed = errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
+        return found;
+    }
+    if (!S_ISREG(info.st_mode)) {
         return found;
     }
     found.found = true;

@@ -13,6 +13,9 @@ struct FileStamp {
 struct FoundStamp {
     FileStamp stamp;
     bool found = false;
+    // Not found because the lookup failed (no access, an I/O error, no memory): whether a file
+    // is there is not known.
+    bool failed = false;
 };
 
 // The stamp of the file name in the folder open as folderFd, following symbolic links.

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/OpenFaults.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,6 +64,9 @@ FileCause FileHandle::Open(const std::string& path, FileOpenMode mode) {
 
 FileCause FileHandle::OpenForReading(const std::string& path, long long& length) {
     Close();
+    if (const int fault = OpenFault(OpenedKind::File, path); fault != 0) {
+        return FileCauseFromErrno(fault);
+    }
     int opened = open(path.c_str(), OpenFlags(FileOpenMode::Read) | O_CLOEXEC);
     if (opened < 0) {
         return LastCause();

@@ -10,9 +10,12 @@ class CSqliteDatabase;
 class CWorkData;
 
 struct ScanCounts {
-    int listed = 0;             // replay files in the folder
-    int read = 0;               // files read because they were new or changed
-    int dropped = 0;            // rows of files that are no longer there
+    int listed = 0;  // replay files in the folder
+    int read = 0;    // files read because they were new or changed
+    int dropped = 0; // rows of files that are no longer there
+    // New or changed files that could not be opened or read this time: they have no row, so
+    // they are read again next time.
+    int notRead = 0;
     bool progressShown = false; // the log's last line is a progress line
     // The listed folder that could not be opened to compare its files (kFolderUnreadable).
     std::u16string unreadableFolder;

@@ -42,6 +42,7 @@ int ScanAndCompute(CReplayIndex& index, RecordRun& run, const RecordRequest& req
         return scanned;
     }
     Log(run, DescribeScan(outcome.scan), outcome.scan.progressShown ? ReplaceLine : NewLine);
+    Log(run, DescribeNotRead(outcome.scan), NewLine);
     return ComputeRecordTable(index.Database(), run.listing.folder, run.listing.recursive,
                               request.filter, messages, outcome.table);
 }

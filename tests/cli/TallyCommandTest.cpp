@@ -1,5 +1,6 @@
 #include "cli/TallyCommand.h"
 
+#include "common/ChildProcess.h"
 #include "common/OpenFaultScope.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
@@ -134,6 +135,29 @@ TEST_F(TallyCommandTest, AFolderThatCannotBeOpenedFailsTheTallyAndSavesNoSheet) 
         EXPECT_EQ(nlohmann::json::parse(run.out)["failures"], nlohmann::json::array({message}));
         EXPECT_FALSE(fs::exists(root / "replays/Marel.csv"));
     }
+}
+
+// The read-ahead that the tally shares with the record keeps within a low open-file limit: the
+// sheet holds every replay, byte for byte as without the limit.
+TEST_F(TallyCommandTest, ALowOpenFileLimitGivesTheSameSheet) {
+    for (int i = 0; i < 120; ++i) {
+        WriteReplay(root / ("many/" + std::to_string(i) + ".prd"), 10 + i % 9, 3, i % 3, "ME",
+                    "R" + std::to_string(i % 7));
+    }
+    const auto tallyInto = [this](const std::string& output) {
+        return Tally({(root / "many").string(), "--output-folder", (root / output).string(),
+                      "--min-games", "1"});
+    };
+    fs::create_directories(root / "usual");
+    fs::create_directories(root / "limited");
+    ASSERT_EQ(tallyInto("usual").status, 0);
+    const ChildOutput limited = RunInChild(LimitOpenFiles(12), [&] {
+        const CommandRun run = tallyInto("limited");
+        return ChildOutput{run.status, run.out, run.err};
+    });
+    EXPECT_EQ(limited.status, 0) << limited.out;
+    EXPECT_EQ(limited.out.find("が開けなかったよー！"), std::string::npos) << limited.out;
+    EXPECT_EQ(ReadBytes(root / "limited/Marel.csv"), ReadBytes(root / "usual/Marel.csv"));
 }
 
 TEST_F(TallyCommandTest, BadCommandLinesNameTheProblemAndEndWithStatusTwo) {
