@@ -1,5 +1,6 @@
 #include "platform/FileStamp.h"
 
+#include "platform/LongPaths.h"
 #include "platform/OpenFaults.h"
 #include "platform/StampRing.h"
 
@@ -40,7 +41,7 @@ int StampFolder::Open(const std::string& folder) {
     if (const int fault = OpenFault(OpenedKind::Folder, folder); fault != 0) {
         return fault;
     }
-    folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    folderFd = OpenAnyLength(folder, O_RDONLY | O_DIRECTORY);
     return folderFd >= 0 ? 0 : errno;
 }
 

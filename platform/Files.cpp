@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/LongPaths.h"
 #include "platform/OpenFaults.h"
 
 #include <cerrno>
@@ -54,7 +55,7 @@ FileCause FileHandle::Open(const std::string& path, FileOpenMode mode) {
         return OpenForReading(path, length);
     }
     Close();
-    int opened = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+    int opened = OpenAnyLength(path, OpenFlags(mode), 0666);
     if (opened < 0) {
         return LastCause();
     }
@@ -67,7 +68,7 @@ FileCause FileHandle::OpenForReading(const std::string& path, long long& length)
     if (const int fault = OpenFault(OpenedKind::File, path); fault != 0) {
         return FileCauseFromErrno(fault);
     }
-    int opened = open(path.c_str(), OpenFlags(FileOpenMode::Read) | O_CLOEXEC);
+    int opened = OpenAnyLength(path, OpenFlags(FileOpenMode::Read));
     if (opened < 0) {
         return LastCause();
     }

@@ -1,5 +1,6 @@
 #include "platform/Folders.h"
 
+#include "platform/LongPaths.h"
 #include "platform/OpenFaults.h"
 
 #include <cerrno>
@@ -40,9 +41,15 @@ int FolderReader::Open(const std::string& folder) {
     Close();
     const std::string& name = folder.empty() ? std::string(".") : folder;
     error = OpenFault(OpenedKind::Folder, name);
-    if (error == 0) {
-        stream = opendir(name.c_str());
-        error = stream != nullptr ? 0 : errno;
+    const int fd = error == 0 ? OpenAnyLength(name, O_RDONLY | O_DIRECTORY) : -1;
+    if (fd >= 0) {
+        stream = fdopendir(fd);
+        if (stream == nullptr) {
+            close(fd);
+        }
+    }
+    if (error == 0 && stream == nullptr) {
+        error = errno;
     }
     return stream != nullptr ? 0 : -1;
 }

@@ -1,11 +1,13 @@
 #include "platform/HeadReadAhead.h"
 
 #include "platform/FileNames.h"
+#include "platform/LongPaths.h"
 #include "platform/OpenFaults.h"
 #include "platform/OpenFileRoom.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <liburing.h>
 #include <sys/stat.h>
@@ -144,6 +146,12 @@ void HeadReadAhead::Ring::Open(Slot& slot, int index) {
     const int slotNumber = index % window;
     if (const int fault = OpenFault(OpenedKind::File, slot.path); fault != 0) {
         Advance(slot, slotNumber, -fault);
+        return;
+    }
+    if (slot.path.size() >= PATH_MAX) {
+        // Too long for the ring to open: opened here, a folder at a time, and read as any other.
+        const int fd = OpenAnyLength(slot.path, kFileOpenFlags);
+        Advance(slot, slotNumber, fd >= 0 ? fd : -errno);
         return;
     }
     io_uring_sqe* entry = NextEntry();

@@ -1,5 +1,6 @@
 #include "replay/ReadPrdInfo.h"
 
+#include "common/DeepFile.h"
 #include "common/OpenFaultScope.h"
 #include "common/TempFolder.h"
 #include "foundation/CCharW.h"
@@ -121,6 +122,17 @@ TEST_P(ReadPrdInfoTest, AFailedOpenOfAReplayIsNoVerdictOnIt) {
     CCharW path(Utf8ToUtf16(folder.PathOf("good.prd")).c_str());
     CPrdInfo info;
     EXPECT_EQ(Read(path, info), PrdRead::Replay) << "once the fault is gone";
+}
+
+TEST_P(ReadPrdInfoTest, ReadsAReplayWhosePathIsBeyondTheSystemsLimit) {
+    const std::vector<unsigned char> bytes = MakeReplayBytes(ReplayFacts{});
+    const std::string deep =
+        MakeDeepFile(folder.Path(), 20, "deep.prd", std::string(bytes.begin(), bytes.end()));
+    ASSERT_GT(deep.size(), 4096u);
+    CCharW path(Utf8ToUtf16(deep).c_str());
+    CPrdInfo info;
+    ASSERT_EQ(Read(path, info), PrdRead::Replay) << std::u16string(errors.GetText()).size();
+    EXPECT_EQ(std::u16string(info.player2Name.GetText()), u"XY");
 }
 
 TEST_P(ReadPrdInfoTest, SeparatesTwoFailuresByOneLineBreak) {
