@@ -77,10 +77,10 @@ private:
             names.push_back(key.c_str() + folder.size());
         }
         const int opened = stampFolder.Open(folder.empty() ? "." : folder);
+        const bool gone = opened == ENOENT || opened == ENOTDIR;
+        unopened = opened == 0 || gone ? std::string() : folder;
         if (opened != 0) {
             stamps.assign(keys.size(), FoundStamp());
-            const bool gone = opened == ENOENT || opened == ENOTDIR;
-            unopened = gone ? std::string() : folder;
             return;
         }
         stampFolder.ReadMany(names, stamps);

@@ -45,5 +45,5 @@ public:
     RecordOutcome outcome;
     int indexBusyMs = kIndexBusyWaitMs;
     std::string treeSpelling = "tree"; // how the job is given the tree's folder
-    CClock* clock = &SystemClock(); // the job's
+    CClock* clock = &SystemClock();    // the job's
 };
