@@ -1,13 +1,10 @@
 #include "cli/CurrentFolder.h"
 
 #include "platform/FileNames.h"
-
-#include <climits>
-#include <unistd.h>
+#include "platform/Folders.h"
 
 std::u16string CurrentFolder() {
-    char buffer[PATH_MAX];
-    return getcwd(buffer, sizeof buffer) == nullptr ? std::u16string() : FileNameToText(buffer);
+    return FileNameToText(CurrentFolderName());
 }
 
 std::u16string FromCurrentFolder(const std::u16string& folder) {

@@ -1,16 +1,12 @@
 #pragma once
-// The head-to-head run as one JSON document: what was asked, what the scan did, what was left
-// out, and the table with rates as fractions (null where nothing was played).
-#include <ostream>
-#include <string_view>
+// The head-to-head run as one JSON document, with the head every command's document starts with:
+// what was asked, what the scan did, what was left out, and the table with rates in percent
+// (null where nothing was played). A run that gave no table has a null report.
+#include "cli/JsonOutput.h"
 
 struct RecordOutcome;
 struct RecordRequest;
 struct JobSnapshot;
 
-void WriteRecordJson(const JobSnapshot& values, const RecordRequest& request,
-                     const RecordOutcome& outcome, std::ostream& out);
-// The document of a run that ended without its table (failed or aborted): how it ended, its
-// failures (one per line) and what was asked.
-void WriteRecordEndJson(const JobSnapshot& values, const RecordRequest& request, int status,
-                        std::u16string_view failures, std::ostream& out);
+JsonDocument RecordJson(int status, const std::u16string& failures, const JobSnapshot& values,
+                        const RecordRequest& request, const RecordOutcome& outcome);

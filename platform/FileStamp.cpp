@@ -1,7 +1,10 @@
 #include "platform/FileStamp.h"
 
+#include "platform/LongPaths.h"
+#include "platform/OpenFaults.h"
 #include "platform/StampRing.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +12,15 @@
 FoundStamp ReadStampAt(int folderFd, const char* name) {
     struct stat info {};
     FoundStamp found;
-    if (folderFd < 0 || fstatat(folderFd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)) {
+    if (folderFd < 0) {
+        return found;
+    }
+    if (fstatat(folderFd, name, &info, 0) != 0) {
+        // A missing file, a dangling link and a loop of links are nothing to read.
+        found.failed = errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
+        return found;
+    }
+    if (!S_ISREG(info.st_mode)) {
         return found;
     }
     found.found = true;
@@ -27,8 +38,11 @@ StampFolder::~StampFolder() {
 
 int StampFolder::Open(const std::string& folder) {
     Close();
-    folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return folderFd >= 0 ? 0 : -1;
+    if (const int fault = OpenFault(OpenedKind::Folder, folder); fault != 0) {
+        return fault;
+    }
+    folderFd = OpenAnyLength(folder, O_RDONLY | O_DIRECTORY);
+    return folderFd >= 0 ? 0 : errno;
 }
 
 bool StampFolder::Read(const std::string& name, FileStamp& stamp) const {

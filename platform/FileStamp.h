@@ -13,6 +13,9 @@ struct FileStamp {
 struct FoundStamp {
     FileStamp stamp;
     bool found = false;
+    // Not found because the lookup failed (no access, an I/O error, no memory): whether a file
+    // is there is not known.
+    bool failed = false;
 };
 
 // The stamp of the file name in the folder open as folderFd, following symbolic links.
@@ -33,7 +36,7 @@ public:
     StampFolder& operator=(const StampFolder&) = delete;
     ~StampFolder();
 
-    // Opens the folder (closing the one held before): 0, or -1.
+    // Opens the folder (closing the one held before): 0, or the errno of the failure.
     int Open(const std::string& folder);
     // The stamp of the file name in the open folder. Follows symbolic links. false when nothing
     // is there, it is not a regular file, or no folder is open.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <sqlite3.h>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ public:
 
     std::vector<std::string> keys;
     std::vector<FoundStamp> stamps; // of keys; none when the folder could not be opened
+    // The folder of keys when it could not be opened, though the listing read it: its files
+    // may all be there, so none of their rows may be dropped.
+    std::string unopened;
 
 private:
     void ReadStamps(const std::string& folder) {
@@ -72,7 +76,10 @@ private:
         for (const std::string& key : keys) {
             names.push_back(key.c_str() + folder.size());
         }
-        if (stampFolder.Open(folder.empty() ? "." : folder) != 0) {
+        const int opened = stampFolder.Open(folder.empty() ? "." : folder);
+        const bool gone = opened == ENOENT || opened == ENOTDIR;
+        unopened = opened == 0 || gone ? std::string() : folder;
+        if (opened != 0) {
             stamps.assign(keys.size(), FoundStamp());
             return;
         }
@@ -83,33 +90,53 @@ private:
     std::vector<const char*> names;
 };
 
-// Compares the listed files with the rows: the files to read. The rows of listed files are marked
-// as seen in stamps.
-std::vector<PendingFile> FindChanges(const CReplayListing& listing, CIndexedStamps& stamps) {
-    std::vector<PendingFile> pending;
+// What the comparison of the listed files with the rows found.
+struct Changes {
+    std::vector<PendingFile> pending; // new or changed: to read
+    // Listed, but their stamps could not be read, so whether they changed is not known: they are
+    // not read this time and lose their rows, so that no earlier head of theirs counts.
+    std::vector<PendingFile> unstamped;
+};
+
+// Compares the listed files with the rows. The rows of listed files are marked as seen in
+// stamps. 0, or kFolderUnreadable with the folder in counts when a listed folder could not be
+// opened.
+int FindChanges(const CReplayListing& listing, CIndexedStamps& stamps, Changes& changes,
+                ScanCounts& counts) {
     CListedFolder listed;
     for (int first = 0; first < listing.files.GetCount();) {
         const int next = listed.Read(listing, first);
+        if (!listed.unopened.empty()) {
+            std::string_view folder = listed.unopened;
+            folder.remove_suffix(folder.size() > 1 ? 1 : 0); // its "/"
+            counts.unreadableFolder = FileNameToText(folder);
+            return kFolderUnreadable;
+        }
         for (int i = first; i < next; ++i) {
             const FoundStamp& found = listed.stamps[static_cast<size_t>(i - first)];
             std::string& key = listed.keys[static_cast<size_t>(i - first)];
-            if (!found.found) {
+            if (!found.found && !found.failed) {
                 continue; // gone since the listing: its row, if any, is dropped
             }
             const FileStamp* indexed = stamps.See(key);
-            if (indexed == nullptr || indexed->size != found.stamp.size ||
-                indexed->modifiedNs != found.stamp.modifiedNs) {
-                pending.push_back(PendingFile{i, std::move(key), found.stamp});
+            if (found.failed) {
+                changes.unstamped.push_back(PendingFile{i, std::move(key), found.stamp});
+            } else if (indexed == nullptr || indexed->size != found.stamp.size ||
+                       indexed->modifiedNs != found.stamp.modifiedNs) {
+                changes.pending.push_back(PendingFile{i, std::move(key), found.stamp});
             }
         }
         first = next;
     }
-    return pending;
+    return 0;
 }
 
-int DropVanished(CSqliteDatabase& database, const std::vector<std::string>& vanished,
-                 ScanCounts& counts) {
-    if (vanished.empty()) {
+// Removes the rows of the vanished files and of the unstamped ones in one transaction; the
+// unstamped ones are said in the reader's messages.
+int DropRows(CSqliteDatabase& database, const CReplayListing& listing,
+             const std::vector<std::string>& vanished, const std::vector<PendingFile>& unstamped,
+             CReplayReader& reader, ScanCounts& counts) {
+    if (vanished.empty() && unstamped.empty()) {
         return 0;
     }
     CSqliteTransaction transaction(database);
@@ -118,11 +145,18 @@ int DropVanished(CSqliteDatabase& database, const std::vector<std::string>& vani
     for (auto key = vanished.begin(); status == SQLITE_OK && key != vanished.end(); ++key) {
         status = writer.Remove(*key);
     }
+    for (auto file = unstamped.begin(); status == SQLITE_OK && file != unstamped.end(); ++file) {
+        status = writer.Remove(file->key);
+    }
     status = status == SQLITE_OK ? transaction.Commit() : status;
     if (status != SQLITE_OK) {
         return Failed(status);
     }
     counts.dropped = static_cast<int>(vanished.size());
+    counts.notRead = static_cast<int>(unstamped.size());
+    for (const PendingFile& file : unstamped) {
+        reader.NoteCannotOpen(CCharW(listing.files.GetAt(file.listIndex)));
+    }
     return 0;
 }
 
@@ -138,12 +172,20 @@ struct ScanPass {
     ScanCounts& counts;
 };
 
-// Reads one file into its row, from its head when it was read ahead; an unreadable one gets a row
-// too, so it is not read again until it changes, and its message joins the others.
+// Reads one file into its row, from its head when it was read ahead. A row holds only what was
+// read: a file that is no replay gets one too, so it is not read again until it changes; a file
+// that could not be read now loses its row, so that no earlier head of it counts and it is read
+// again next time. Either way its message joins the others.
 int ReadIntoIndex(ScanPass& scan, CIndexWriter& writer, const PendingFile& file,
                   const FileHead* head) {
     CCharW path(scan.listing.files.GetAt(file.listIndex));
-    return writer.Put(file.key, file.stamp, scan.reader.Read(path, head));
+    const ReplayRead read = scan.reader.Read(path, head);
+    if (read.notRead) {
+        ++scan.counts.notRead;
+        return writer.Remove(file.key);
+    }
+    ++scan.counts.read;
+    return writer.Put(file.key, file.stamp, read.replay);
 }
 
 // One transaction over pending[from, from + kScanBatch). An abort commits what was read.
@@ -164,7 +206,6 @@ int ReadBatch(ScanPass& scan, size_t from) {
             }
         }
         status = ReadIntoIndex(scan, writer, scan.pending[i], head);
-        ++scan.counts.read;
         aborted =
             abortRequested.load() != 0 || PassGate(scan.gate, scan.job, static_cast<int>(i)) == 0;
     }
@@ -186,10 +227,16 @@ int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayLi
     if (loaded != SQLITE_OK) {
         return Failed(loaded);
     }
-    const std::vector<PendingFile> pending = FindChanges(listing, stamps);
-    if (const int dropped = DropVanished(database, stamps.Unseen(), counts); dropped != 0) {
+    Changes changes;
+    if (const int found = FindChanges(listing, stamps, changes, counts); found != 0) {
+        return found;
+    }
+    if (const int dropped =
+            DropRows(database, listing, stamps.Unseen(), changes.unstamped, reader, counts);
+        dropped != 0) {
         return dropped;
     }
+    const std::vector<PendingFile>& pending = changes.pending;
     // The heads arrive ahead of the batches, which still take them in list order.
     HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, static_cast<int>(pending.size()),
                         [&](int index) {

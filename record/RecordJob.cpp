@@ -42,6 +42,7 @@ int ScanAndCompute(CReplayIndex& index, RecordRun& run, const RecordRequest& req
         return scanned;
     }
     Log(run, DescribeScan(outcome.scan), outcome.scan.progressShown ? ReplaceLine : NewLine);
+    Log(run, DescribeNotRead(outcome.scan), NewLine);
     return ComputeRecordTable(index.Database(), run.listing.folder, run.listing.recursive,
                               request.filter, messages, outcome.table);
 }
@@ -92,6 +93,7 @@ int RunRecord(CWorkData& job, const RecordRequest& request, RecordOutcome& outco
               CModalMessage* messages) {
     const JobSnapshot& values = job.values;
     RecordRun run{job, CReplayListing(values.tallyFolder, values.includeSubfolders != 0), {}};
+    outcome.folder = run.listing.folder;
     const int collected = CollectReplayFiles(job, run.listing);
     if (collected == kAborted) {
         return 0;
@@ -106,6 +108,9 @@ int RunRecord(CWorkData& job, const RecordRequest& request, RecordOutcome& outco
     }
     if (status == kRecordPatternError) {
         return Fail(job, outcome, kRecordPatternMessage);
+    }
+    if (status == kFolderUnreadable) {
+        return Fail(job, outcome, DescribeUnreadableFolder(outcome.scan.unreadableFolder).c_str());
     }
     if (status != 0) {
         return Fail(job, outcome, kRecordIndexFailedMessage);

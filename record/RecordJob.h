@@ -26,6 +26,8 @@ struct RecordOutcome {
     // The index file could not be used and the table came from an index in memory, which is gone
     // with the job: the table is true, but nothing more can be asked of its index.
     bool indexInMemory = false;
+    // The folder the job listed, as the index's keys name it: what a later recompute asks for.
+    std::u16string folder;
     RecordTable table;
     ScanCounts scan;
 };

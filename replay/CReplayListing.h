@@ -3,14 +3,15 @@
 // what the tally and the record both start from.
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
+#include "replay/ListedFolder.h"
 
 #include <string>
-#include <utility>
 
 class CReplayListing {
 public:
-    CReplayListing(std::u16string folder, bool recursive)
-        : folder(std::move(folder)), recursive(recursive) {}
+    // The folder is named as ListedFolderPath names it, whatever spelling the job was given.
+    CReplayListing(const std::u16string& folder, bool recursive)
+        : folder(ListedFolderPath(folder)), recursive(recursive) {}
     CReplayListing(const CReplayListing&) = delete;
     CReplayListing& operator=(const CReplayListing&) = delete;
 

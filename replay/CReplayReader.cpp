@@ -1,17 +1,25 @@
 #include "replay/CReplayReader.h"
 
-#include "replay/ReadPrdInfo.h"
-
-const CPrdInfo* CReplayReader::Read(CCharW& path, const FileHead* head) {
+ReplayRead CReplayReader::Read(CCharW& path, const FileHead* head) {
     message.SetText(u"");
-    const bool read = head != nullptr ? TakePrdInfo(path, *head, replay, message)
-                                      : ReadPrdInfo(path, replay, message);
-    if (read) {
-        return &replay;
+    const PrdRead read = head != nullptr ? TakePrdInfo(path, *head, replay, message)
+                                         : ReadPrdHead(path, replay, message);
+    if (read == PrdRead::Replay) {
+        return ReplayRead{&replay, false};
     }
+    KeepMessage();
+    return ReplayRead{nullptr, read == PrdRead::NotRead};
+}
+
+void CReplayReader::NoteCannotOpen(const CCharW& path) {
+    message.SetText(u"");
+    AppendCannotOpen(path, message);
+    KeepMessage();
+}
+
+void CReplayReader::KeepMessage() {
     if (!unreadable.empty()) {
         unreadable += u"\r\n";
     }
     unreadable += message.GetText();
-    return nullptr;
 }

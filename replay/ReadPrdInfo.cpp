@@ -24,6 +24,16 @@ bool Fail(const CCharW& path, const char16_t* reason, CCharW& errors) {
     return false;
 }
 
+PrdRead Refuse(const CCharW& path, const char16_t* reason, CCharW& errors) {
+    Fail(path, reason, errors);
+    return PrdRead::NotReplay;
+}
+
+PrdRead NotRead(const CCharW& path, const char16_t* reason, CCharW& errors) {
+    Fail(path, reason, errors);
+    return PrdRead::NotRead;
+}
+
 const char16_t* DescribeCheck(PrdHeadCheck check) {
     switch (check) {
     case PrdHeadCheck::TooShort:
@@ -35,41 +45,53 @@ const char16_t* DescribeCheck(PrdHeadCheck check) {
     }
 }
 
-bool DecodeHead(CCharW& path, const unsigned char* head, std::size_t size, CPrdInfo& info,
-                CCharW& errors) {
+PrdRead DecodeHead(CCharW& path, const unsigned char* head, std::size_t size, CPrdInfo& info,
+                   CCharW& errors) {
     const PrdHeadCheck check = DecodePrdHead(head, size, info);
     if (check != PrdHeadCheck::Ok) {
-        return Fail(path, DescribeCheck(check), errors);
+        return Refuse(path, DescribeCheck(check), errors);
     }
-    return true;
+    return PrdRead::Replay;
 }
 
 } // namespace
 
 bool ReadPrdInfo(CCharW& path, CPrdInfo& info, CCharW& errors) {
+    return ReadPrdHead(path, info, errors) == PrdRead::Replay;
+}
+
+PrdRead ReadPrdHead(CCharW& path, CPrdInfo& info, CCharW& errors) {
     CFileSP file;
     int32_t status = 0;
     if (OpenRead(file, path.GetText(), status) < 0) {
-        return Fail(path, kCannotOpen, errors);
+        // Too long for a replay is a fact about the file; any other failure is of the moment.
+        return status == FileStatusTooLarge ? Refuse(path, kCannotOpen, errors)
+                                            : NotRead(path, kCannotOpen, errors);
     }
     unsigned char head[kPrdHeadSize];
     const long long got = file.Read(head, kPrdHeadSize);
     if (got < 0) {
         path.lastError = FileErrorNumber(static_cast<int>(file.GetCause()));
-        return Fail(path, kReadError, errors);
+        return NotRead(path, kReadError, errors);
     }
     return DecodeHead(path, head, static_cast<std::size_t>(got), info, errors);
 }
 
-bool TakePrdInfo(CCharW& path, const FileHead& head, CPrdInfo& info, CCharW& errors) {
+PrdRead TakePrdInfo(CCharW& path, const FileHead& head, CPrdInfo& info, CCharW& errors) {
     switch (head.outcome) {
     case FileHeadOutcome::NotOpened:
-        return Fail(path, kCannotOpen, errors);
+        return NotRead(path, kCannotOpen, errors);
+    case FileHeadOutcome::TooLarge:
+        return Refuse(path, kCannotOpen, errors);
     case FileHeadOutcome::ReadFailed:
         path.lastError = FileErrorNumber(static_cast<int>(head.cause));
-        return Fail(path, kReadError, errors);
+        return NotRead(path, kReadError, errors);
     case FileHeadOutcome::Read:
         break;
     }
     return DecodeHead(path, head.bytes, head.size, info, errors);
+}
+
+void AppendCannotOpen(const CCharW& path, CCharW& errors) {
+    Fail(path, kCannotOpen, errors);
 }

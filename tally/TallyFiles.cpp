@@ -47,7 +47,7 @@ void BuildRow(CTallyRun& run, const CPrdInfo& info, const CCharW& path, std::u16
 } // namespace
 
 int MakeTallyRow(CTallyRun& run, CCharW& path, const FileHead* head, std::u16string& row) {
-    const CPrdInfo* replay = run.reader.Read(path, head);
+    const CPrdInfo* replay = run.reader.Read(path, head).replay;
     if (replay == nullptr) {
         ++run.counts.unreadable;
         return -1;

@@ -173,10 +173,11 @@ class RecordPageTest : public QObject {
         return paths;
     }
     // The tree under replays/, my pattern and at least 2 games typed, the job run to its table.
-    void RunOverTree() {
+    // folder: how the tree's folder is typed, by default as its plain path.
+    void RunOverTree(const QString& folder = QString()) {
         for (const TreeReplay& replay : kTree)
             WriteFile(HomeFile(QStringLiteral("replays/") + replay.path), DatedReplay(replay));
-        TypeInto(1501, HomeFile(QStringLiteral("replays")));
+        TypeInto(1501, folder.isEmpty() ? HomeFile(QStringLiteral("replays")) : folder);
         if (!Control<QCheckBox>(Page(), 1503)->isChecked())
             Click(1503);
         TypeInto(1504, QStringLiteral("ME|ME2"));
@@ -413,6 +414,17 @@ private slots:
         KeyIntoFocus(*window, Qt::Key_Return);
         QCOMPARE(Names(Shown()), (QStringList{"FRANK", "合計"}));
         QCOMPARE(LogText(Page()).count(QStringLiteral("期間の日付は")), 2);
+    }
+
+    // The folder as typed is another spelling of the tree's: the recompute and the match list ask
+    // the index for the folder the job listed, and find each replay once.
+    void aFolderTypedAnotherWayRecomputesTheSameTable() {
+        RunOverTree(HomeFile(QStringLiteral("replays")) + QStringLiteral("/x/..//./"));
+        Recompute(1505, QStringLiteral("2026-02-01"));
+        QCOMPARE(Names(Shown()), (QStringList{"ALICE", "BOB", "CAROL", "FRANK", "合計"}));
+        QCOMPARE(Column(Shown(), 1), (QStringList{"2", "2", "1", "1", "6"}));
+        ClickRow(QStringLiteral("ALICE"));
+        QTRY_COMPARE(Page().GetMatches().topLevelItemCount(), 2);
     }
 
     void estimateGoesToTheSimulationPage() {

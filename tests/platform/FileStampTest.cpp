@@ -1,5 +1,6 @@
 #include "platform/FileStamp.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -61,8 +62,22 @@ TEST_F(StampFolderTest, NoStampForFoldersMissingFilesOrAFolderNotOpen) {
     ASSERT_EQ(folder.Open(root.string()), 0);
     EXPECT_FALSE(folder.Read("sub", stamp));
     EXPECT_FALSE(folder.Read("gone.prd", stamp));
-    EXPECT_EQ(folder.Open((root / "missing").string()), -1);
+    EXPECT_EQ(folder.Open((root / "missing").string()), ENOENT);
     EXPECT_FALSE(folder.Read("match.prd", stamp));
+}
+
+// Nothing there to read is no failure; a lookup the system refuses is one, since a file may be
+// there.
+TEST_F(StampFolderTest, OnlyALookupThatFailedIsMarkedFailed) {
+    fs::create_symlink("nowhere.prd", root / "dangling.prd");
+    fs::create_symlink("loop.prd", root / "loop.prd");
+    const int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (const char* name : {"gone.prd", "dangling.prd", "loop.prd", "sub", "match.prd/x"}) {
+        EXPECT_FALSE(ReadStampAt(fd, name).failed) << name;
+    }
+    EXPECT_TRUE(ReadStampAt(fd, std::string(300, 'n').c_str()).failed) << "name too long";
+    close(fd);
 }
 
 class ManyStampsTest : public StampFolderTest,

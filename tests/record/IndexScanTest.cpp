@@ -4,6 +4,7 @@
 #include "common/TempFolder.h"
 #include "jobs/JobMessages.h"
 #include "jobs/ProgressGate.h"
+#include "platform/Utf8.h"
 #include "record/ReplayIndex.h"
 #include "record/sqlite/SqliteDatabase.h"
 #include "support/RecordFixture.h"
@@ -62,6 +63,20 @@ TEST(IndexScanTest, ReadsOnlyNewAndChangedFilesAndDropsVanishedOnes) {
     EXPECT_EQ(table.opponents[0].losses, 2);
     EXPECT_EQ(table.opponents[0].form, u"●●○△○○○");
     EXPECT_EQ(table.opponents[1].matches, 2);
+}
+
+// The window hands the job the folder as typed: another spelling of it is the same folder, whose
+// replays keep their rows, and the outcome names it as the keys do.
+TEST(IndexScanTest, AnotherSpellingOfTheFolderKeepsTheSameRows) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fixture.Run(RecordFixture::MyFilter());
+    fixture.treeSpelling = "tree/sub/..//./";
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.read, 0) << log;
+    EXPECT_EQ(fixture.outcome.scan.dropped, 0) << log;
+    EXPECT_EQ(fixture.outcome.folder, Utf8ToUtf16(fixture.folder.Path() + "/tree"));
+    ExpectKnownTable(fixture, log);
 }
 
 // Latin-1 names that differ only in a byte that is no UTF-8: each keeps its own row, so neither

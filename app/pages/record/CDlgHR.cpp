@@ -257,8 +257,9 @@ void CDlgHR::TakeRunOutcome() {
         return;
     }
     // The folder the job listed, whatever the tally page shows by now.
+    // The folder as the index's keys name it, so that every spelling of it finds the same rows.
     const JobSnapshot& values = jobs.Record().values;
-    PrepareTable(std::move(outcome.table), {values.tallyFolder, values.includeSubfolders != 0,
+    PrepareTable(std::move(outcome.table), {outcome.folder, values.includeSubfolders != 0,
                                             ended->request.filter, outcome.indexInMemory});
 }
 

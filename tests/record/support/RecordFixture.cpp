@@ -35,7 +35,7 @@ void RecordFixture::WriteTree() const {
 
 std::string RecordFixture::Run(const RecordFilter& filter) {
     JobSnapshot values;
-    values.tallyFolder = Utf8ToUtf16(folder.Path() + "/tree");
+    values.tallyFolder = Utf8ToUtf16(folder.Path() + "/" + treeSpelling);
     values.includeSubfolders = 1;
     RecordRequest request;
     request.indexPath = IndexPath();

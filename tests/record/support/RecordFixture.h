@@ -44,5 +44,6 @@ public:
     CRecordingLogPane pane;
     RecordOutcome outcome;
     int indexBusyMs = kIndexBusyWaitMs;
-    CClock* clock = &SystemClock(); // the job's
+    std::string treeSpelling = "tree"; // how the job is given the tree's folder
+    CClock* clock = &SystemClock();    // the job's
 };
