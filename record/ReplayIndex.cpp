@@ -4,7 +4,9 @@
 #include "platform/Utf8.h"
 #include "record/IndexSchema.h"
 
+#include <chrono>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -52,8 +54,17 @@ IndexFailure ClassifyIndexStatus(int sqliteStatus) {
     }
 }
 
+CReplayIndex::~CReplayIndex() {
+    Close();
+}
+
 int CReplayIndex::Open(const std::string& indexPath, std::u16string& note) {
+    Close();
     path = indexPath;
+    inMemory = false;
+    if (lock.Open(path + kIndexLockSuffix) != 0 || !HoldShared()) {
+        return OpenInMemory(note);
+    }
     const int status = OpenFile();
     if (status == SQLITE_OK) {
         return 0;
@@ -69,18 +80,41 @@ int CReplayIndex::Recover(IndexFailure failure, std::u16string& note) {
     return OpenInMemory(note);
 }
 
+void CReplayIndex::Close() {
+    // The file first: the lock guards it until it is closed.
+    database.Close();
+    lock.Close();
+}
+
 int CReplayIndex::OpenFile() {
     const int status = database.Open(path, busyWaitMs);
     return status != SQLITE_OK ? status : CheckIndexSchema(database);
 }
 
+bool CReplayIndex::HoldShared() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyWaitMs);
+    while (!lock.TryShared()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
+    // Only a file that no other copy has open may be moved: renaming another copy's file would
+    // part it from its log, and it would go on writing into a file nobody reads.
+    if (!lock.TryExclusive()) {
+        return OpenInMemory(note);
+    }
     database.Close();
     const std::string aside = SetAside(path);
     note = Line(path, failure == kIndexNewer ? u"は新しい版のQuorvaneの索引だから、"
                                              : u"は壊れていたから、");
     note += Utf8ToUtf16(aside) + u"によけて作り直すよー！ ＞∩（＞ヮ＜）q";
     const int status = OpenFile();
+    lock.TryShared(); // the new file is made: other copies may open it now
     if (status == SQLITE_OK) {
         return 0;
     }
@@ -91,7 +125,7 @@ int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
 }
 
 int CReplayIndex::OpenInMemory(std::u16string& note) {
-    database.Close();
+    Close();
     inMemory = true;
     note = Line(path, u"が使えなかったから（ほかのQuorvaneが使用中かも）、"
                       u"今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");

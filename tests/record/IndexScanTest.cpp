@@ -6,6 +6,7 @@
 #include "jobs/ProgressGate.h"
 #include "record/ReplayIndex.h"
 #include "record/sqlite/SqliteDatabase.h"
+#include "support/IndexDamage.h"
 #include "support/RecordFixture.h"
 
 #include <filesystem>
@@ -112,13 +113,6 @@ void MakeDatabase(const std::string& path, const char* sql) {
     CSqliteDatabase database;
     ASSERT_EQ(database.Open(path, 0), 0);
     ASSERT_EQ(database.Exec(sql), 0);
-}
-
-// Overwrites the database's page (numbered from 1, 4096 bytes each) with bytes no page holds.
-void DamagePage(const std::string& path, int page) {
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp((page - 1) * 4096);
-    file << std::string(4096, '\xFF');
 }
 
 struct BrokenIndexCase {
