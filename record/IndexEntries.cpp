@@ -9,11 +9,13 @@
 namespace {
 
 constexpr const char* kStampsUnder =
-    "SELECT path, size, mtime FROM replay WHERE path >= ?1 AND path < ?2";
-constexpr const char* kStampsIn = "SELECT path, size, mtime FROM replay WHERE folder = ?1";
-constexpr const char* kPut = "INSERT OR REPLACE INTO replay"
-                             "(path, folder, size, mtime, readable, played, name1, name2,"
-                             " games1, games2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+    "SELECT path, size, mtime, ctime, inode FROM replay WHERE path >= ?1 AND path < ?2";
+constexpr const char* kStampsIn =
+    "SELECT path, size, mtime, ctime, inode FROM replay WHERE folder = ?1";
+constexpr const char* kPut =
+    "INSERT OR REPLACE INTO replay"
+    "(path, folder, size, mtime, ctime, inode, readable, played, name1, name2, games1, games2)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
 constexpr const char* kRemove = "DELETE FROM replay WHERE path = ?1";
 
 std::string Utf8Of(const CCharW& text) {
@@ -65,7 +67,9 @@ int LoadIndexedStamps(CSqliteDatabase& database, const FolderKeys& keys, bool re
     int status = SQLITE_OK;
     while ((status = statement.Step()) == SQLITE_ROW) {
         stamps.Add(statement.ColumnBytes(0),
-                   FileStamp{statement.ColumnInt64(1), statement.ColumnInt64(2)});
+                   FileStamp{statement.ColumnInt64(1), statement.ColumnInt64(2),
+                             statement.ColumnInt64(3),
+                             static_cast<unsigned long long>(statement.ColumnInt64(4))});
     }
     stamps.Index();
     return status == SQLITE_DONE ? SQLITE_OK : status;
@@ -80,12 +84,14 @@ int CIndexWriter::Put(const std::string& key, const FileStamp& stamp, const CPrd
     put.BindBlob(2, FolderOfKey(key));
     put.BindInt64(3, stamp.size);
     put.BindInt64(4, stamp.modifiedNs);
-    put.BindInt64(5, info != nullptr ? 1 : 0);
-    put.BindText(6, info != nullptr ? Utf8Of(info->dateTime) : std::string());
-    put.BindText(7, info != nullptr ? Utf8Of(info->player1Name) : std::string());
-    put.BindText(8, info != nullptr ? Utf8Of(info->player2Name) : std::string());
-    put.BindInt64(9, info != nullptr ? info->player1Games : 0);
-    put.BindInt64(10, info != nullptr ? info->player2Games : 0);
+    put.BindInt64(5, stamp.changeNs);
+    put.BindInt64(6, static_cast<int64_t>(stamp.fileId));
+    put.BindInt64(7, info != nullptr ? 1 : 0);
+    put.BindText(8, info != nullptr ? Utf8Of(info->dateTime) : std::string());
+    put.BindText(9, info != nullptr ? Utf8Of(info->player1Name) : std::string());
+    put.BindText(10, info != nullptr ? Utf8Of(info->player2Name) : std::string());
+    put.BindInt64(11, info != nullptr ? info->player1Games : 0);
+    put.BindInt64(12, info != nullptr ? info->player2Games : 0);
     const int status = put.Step();
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }

@@ -97,8 +97,7 @@ std::vector<PendingFile> FindChanges(const CReplayListing& listing, CIndexedStam
                 continue; // gone since the listing: its row, if any, is dropped
             }
             const FileStamp* indexed = stamps.See(key);
-            if (indexed == nullptr || indexed->size != found.stamp.size ||
-                indexed->modifiedNs != found.stamp.modifiedNs) {
+            if (indexed == nullptr || !(*indexed == found.stamp)) {
                 pending.push_back(PendingFile{i, std::move(key), found.stamp});
             }
         }

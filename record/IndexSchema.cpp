@@ -12,6 +12,8 @@ constexpr const char* kCreateSchema = "CREATE TABLE IF NOT EXISTS replay("
                                       " folder BLOB NOT NULL,"
                                       " size INTEGER NOT NULL,"
                                       " mtime INTEGER NOT NULL,"
+                                      " ctime INTEGER NOT NULL,"
+                                      " inode INTEGER NOT NULL,"
                                       " readable INTEGER NOT NULL,"
                                       " played TEXT NOT NULL,"
                                       " name1 TEXT NOT NULL,"
@@ -20,12 +22,17 @@ constexpr const char* kCreateSchema = "CREATE TABLE IF NOT EXISTS replay("
                                       " games2 INTEGER NOT NULL) WITHOUT ROWID;"
                                       "CREATE INDEX IF NOT EXISTS replay_folder ON replay(folder);"
                                       "PRAGMA application_id = 1364347185;"
-                                      "PRAGMA user_version = 1;";
-static_assert(kIndexApplicationId == 1364347185 && kIndexSchemaVersion == 1,
+                                      "PRAGMA user_version = 2;";
+// An index of an earlier version is made anew in place rather than converted: its rows lack parts
+// of the stamp, so none of them could vouch for its file, and every file is read again anyway.
+constexpr const char* kDropEarlierSchema = "DROP INDEX IF EXISTS replay_folder;"
+                                           "DROP TABLE IF EXISTS replay;";
+static_assert(kIndexApplicationId == 1364347185 && kIndexSchemaVersion == 2,
               "the schema text carries both numbers");
 
 enum class FileKind {
     Empty,   // a new file: the schema is to be made
+    Earlier, // an index that an earlier version wrote
     Current, // an index of this version
     Newer,   // an index that a later version wrote
     Foreign, // some other database
@@ -51,7 +58,9 @@ int ReadFileKind(CSqliteDatabase& database, FileKind& kind) {
     } else if (application != kIndexApplicationId) {
         kind = FileKind::Foreign;
     } else {
-        kind = version > kIndexSchemaVersion ? FileKind::Newer : FileKind::Current;
+        kind = version > kIndexSchemaVersion   ? FileKind::Newer
+               : version < kIndexSchemaVersion ? FileKind::Earlier
+                                               : FileKind::Current;
     }
     return SQLITE_OK;
 }
@@ -61,6 +70,7 @@ int Refusal(FileKind kind) {
 }
 
 // Looks again once no other copy can write: another one may have made the schema meanwhile.
+// The rows of an earlier version go.
 int MakeSchema(CSqliteDatabase& database) {
     CSqliteTransaction transaction(database);
     FileKind kind = FileKind::Empty;
@@ -72,7 +82,11 @@ int MakeSchema(CSqliteDatabase& database) {
     if (kind == FileKind::Newer || kind == FileKind::Foreign) {
         return Refusal(kind);
     }
-    status = kind == FileKind::Empty ? database.Exec(kCreateSchema) : SQLITE_OK;
+    if (kind == FileKind::Current) {
+        return SQLITE_OK; // another copy made it first
+    }
+    status = kind == FileKind::Earlier ? database.Exec(kDropEarlierSchema) : SQLITE_OK;
+    status = status == SQLITE_OK ? database.Exec(kCreateSchema) : status;
     return status == SQLITE_OK ? transaction.Commit() : status;
 }
 
@@ -94,5 +108,5 @@ int CheckIndexSchema(CSqliteDatabase& database) {
     // No integrity check of the whole file here: it would cost as much as a rescan's other work.
     // A damaged page answers SQLITE_CORRUPT when the scan or the query reaches it, and the
     // caller then sets the file aside just the same.
-    return kind == FileKind::Empty ? MakeSchema(database) : SQLITE_OK;
+    return kind == FileKind::Current ? SQLITE_OK : MakeSchema(database);
 }
