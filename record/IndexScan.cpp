@@ -106,13 +106,13 @@ std::vector<PendingFile> FindChanges(const CReplayListing& listing, CIndexedStam
     return pending;
 }
 
-int DropVanished(CSqliteDatabase& database, const std::vector<std::string>& vanished,
-                 ScanCounts& counts) {
+int DropVanished(CSqliteDatabase& database, CIndexedStamps& stamps, ScanCounts& counts) {
+    const std::vector<std::string> vanished = stamps.Unseen();
     if (vanished.empty()) {
         return 0;
     }
     CSqliteTransaction transaction(database);
-    CIndexWriter writer(database);
+    CIndexWriter writer(database, stamps);
     int status = transaction.BeginStatus();
     for (auto key = vanished.begin(); status == SQLITE_OK && key != vanished.end(); ++key) {
         status = writer.Remove(*key);
@@ -131,6 +131,7 @@ struct ScanPass {
     CWorkData& job;
     const CReplayListing& listing;
     CReplayReader& reader;
+    CIndexedStamps& stamps;
     const std::vector<PendingFile>& pending;
     HeadReadAhead* ahead; // null when the heads are read in turn
     ProgressGate gate;
@@ -142,13 +143,13 @@ struct ScanPass {
 int ReadIntoIndex(ScanPass& scan, CIndexWriter& writer, const PendingFile& file,
                   const FileHead* head) {
     CCharW path(scan.listing.files.GetAt(file.listIndex));
-    return writer.Put(file.key, file.stamp, scan.reader.Read(path, head));
+    return writer.Put(file.key, file.stamp, StoredHeadOf(scan.reader.Read(path, head)));
 }
 
 // One transaction over pending[from, from + kScanBatch). An abort commits what was read.
 int ReadBatch(ScanPass& scan, size_t from) {
     CSqliteTransaction transaction(scan.database);
-    CIndexWriter writer(scan.database);
+    CIndexWriter writer(scan.database, scan.stamps);
     const std::atomic<int>& abortRequested = scan.job.abortRequested;
     int status = transaction.BeginStatus();
     bool aborted = abortRequested.load() != 0; // before any file is read
@@ -182,11 +183,11 @@ int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayLi
     CIndexedStamps stamps;
     const int loaded =
         LoadIndexedStamps(database, MakeFolderKeys(listing.folder), listing.recursive, stamps);
-    if (loaded != SQLITE_OK) {
-        return Failed(loaded);
+    if (loaded != 0) {
+        return loaded;
     }
     const std::vector<PendingFile> pending = FindChanges(listing, stamps);
-    if (const int dropped = DropVanished(database, stamps.Unseen(), counts); dropped != 0) {
+    if (const int dropped = DropVanished(database, stamps, counts); dropped != 0) {
         return dropped;
     }
     // The heads arrive ahead of the batches, which still take them in list order.
@@ -196,7 +197,7 @@ int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayLi
                             return std::u16string_view(listing.files.GetAt(listed));
                         });
     HeadReadAhead* heads = !pending.empty() && ahead.Start() ? &ahead : nullptr;
-    ScanPass scan{database, job, listing, reader, pending, heads, ProgressGate(), counts};
+    ScanPass scan{database, job, listing, reader, stamps, pending, heads, ProgressGate(), counts};
     InitGate(scan.gate, true, job.clock->Tick(), static_cast<int>(pending.size()));
     for (size_t from = 0; from < pending.size(); from += kScanBatch) {
         if (const int status = ReadBatch(scan, from); status != 0) {
@@ -205,5 +206,6 @@ int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayLi
         }
     }
     counts.progressShown = scan.gate.lines > 0;
+    counts.rows = stamps.Rows();
     return 0;
 }

@@ -2,6 +2,8 @@
 // Brings the index up to date with a listed folder: only new or changed files are read, rows of
 // files that are gone are dropped. Each batch of rows is one transaction, so an abort or a crash
 // leaves every row either as it was or as the file now is.
+#include "record/IndexRow.h"
+
 class CReplayListing;
 class CReplayReader;
 class CSqliteDatabase;
@@ -12,6 +14,7 @@ struct ScanCounts {
     int read = 0;               // files read because they were new or changed
     int dropped = 0;            // rows of files that are no longer there
     bool progressShown = false; // the log's last line is a progress line
+    RowSetDigest rows;          // the rows the folder holds once the scan is done
 };
 
 // Files read per transaction: few enough that an abort loses little, enough that the commits

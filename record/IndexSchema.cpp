@@ -19,7 +19,9 @@ constexpr const char* kCreateSchema = "CREATE TABLE IF NOT EXISTS replay("
                                       " name1 TEXT NOT NULL,"
                                       " name2 TEXT NOT NULL,"
                                       " games1 INTEGER NOT NULL,"
-                                      " games2 INTEGER NOT NULL) WITHOUT ROWID;"
+                                      " games2 INTEGER NOT NULL,"
+                                      " stampcheck INTEGER NOT NULL,"
+                                      " headcheck INTEGER NOT NULL) WITHOUT ROWID;"
                                       "CREATE INDEX IF NOT EXISTS replay_folder ON replay(folder);"
                                       "PRAGMA application_id = 1364347185;"
                                       "PRAGMA user_version = 2;";
@@ -105,8 +107,8 @@ int CheckIndexSchema(CSqliteDatabase& database) {
     if (status != SQLITE_OK) {
         return status;
     }
-    // No integrity check of the whole file here: it would cost as much as a rescan's other work.
-    // A damaged page answers SQLITE_CORRUPT when the scan or the query reaches it, and the
-    // caller then sets the file aside just the same.
+    // No integrity check of the whole file here: its cost grows with every folder ever scanned.
+    // Damage is found where rows are read: a damaged page answers SQLITE_CORRUPT, a changed row
+    // fails its check, and rows lost or moved make the query disagree with the scan.
     return kind == FileKind::Current ? SQLITE_OK : MakeSchema(database);
 }

@@ -28,7 +28,7 @@ void Log(const RecordRun& run, const std::u16string& text, LogMode mode) {
 }
 
 bool IsIndexFailure(int status) {
-    return status == kIndexBroken || status == kIndexUnusable;
+    return status == kIndexBroken || status == kIndexUnusable || status == kIndexDisagrees;
 }
 
 // Scans and computes the table: 0, kAborted, kRecordPatternError or an IndexFailure.
@@ -42,8 +42,9 @@ int ScanAndCompute(CReplayIndex& index, RecordRun& run, const RecordRequest& req
         return scanned;
     }
     Log(run, DescribeScan(outcome.scan), outcome.scan.progressShown ? ReplaceLine : NewLine);
+    // The table is believed only when it was made from exactly the rows the scan left.
     return ComputeRecordTable(index.Database(), run.listing.folder, run.listing.recursive,
-                              request.filter, messages, outcome.table);
+                              request.filter, messages, outcome.table, &outcome.scan.rows);
 }
 
 // The index is only a cache: when it fails, it is set aside or replaced and the work is done

@@ -34,6 +34,13 @@ std::string SetAside(const std::string& path) {
     return aside;
 }
 
+// SQLite's full check: b-tree order, every page's structure and each row against the folder
+// index. Quicker checks miss keys out of order.
+bool PassesIntegrityCheck(CSqliteDatabase& database) {
+    CSqliteStatement check(database, "PRAGMA integrity_check(1)");
+    return check.Step() == SQLITE_ROW && check.ColumnBytes(0) == "ok";
+}
+
 std::u16string Line(const std::string& path, const char16_t* middle) {
     return Utf8ToUtf16(path) + middle;
 }
@@ -74,6 +81,9 @@ int CReplayIndex::Open(const std::string& indexPath, std::u16string& note) {
 }
 
 int CReplayIndex::Recover(IndexFailure failure, std::u16string& note) {
+    if (failure == kIndexDisagrees && !inMemory && !PassesIntegrityCheck(database)) {
+        failure = kIndexBroken;
+    }
     if (failure == kIndexBroken && !inMemory) {
         return SetAsideAndReopen(failure, note);
     }

@@ -17,9 +17,13 @@ inline constexpr int kIndexBusyWaitMs = 3000;
 // Why an operation on the index failed. Far from every SQLite result code (none is negative)
 // and from the other statuses the record passes along.
 enum IndexFailure : int {
-    kIndexBroken = -1001, // corrupt, not ours, or from a newer version: set aside and rebuild
-    kIndexUnusable =
-        -1002, // locked by another copy, read-only, disk full: work in memory this time
+    // Corrupt, not ours, or from a newer version: set aside and rebuild.
+    kIndexBroken = -1001,
+    // Locked by another copy, read-only, disk full: work in memory this time.
+    kIndexUnusable = -1002,
+    // The rows read are not those the scan left: damage, or another copy's writes in between.
+    // The file's integrity check tells which.
+    kIndexDisagrees = -1003,
 };
 
 // The failure an SQLite result code stands for.
@@ -37,7 +41,8 @@ public:
     // receives the log line that says so. 0, or -1 when not even the memory index could be made.
     int Open(const std::string& path, std::u16string& note);
     // After an operation failed with failure: sets the file aside and makes it anew, or moves to
-    // memory, as Open does. 0 when a fresh index is ready.
+    // memory, as Open does (a disagreement moves to memory when the file checks out whole). 0
+    // when a fresh index is ready.
     int Recover(IndexFailure failure, std::u16string& note);
     void Close();
 

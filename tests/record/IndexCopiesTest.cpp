@@ -1,5 +1,6 @@
 // Two copies of the program on one index: neither may move, damage or lose the other's file.
 #include "record/ReplayIndex.h"
+#include "record/sqlite/SqliteDatabase.h"
 #include "support/IndexDamage.h"
 #include "support/RecordFixture.h"
 
@@ -96,6 +97,32 @@ TEST(IndexCopiesTest, ABrokenIndexThatAnotherCopyHasOpenStaysWhereItIs) {
     log = fixture.Run(RecordFixture::MyFilter());
     EXPECT_NE(log.find("は壊れていたから、"), std::string::npos) << log;
     EXPECT_EQ(AsideNames(fixture), std::vector<std::string>{"index.sqlite.broken"}) << log;
+    EXPECT_TRUE(HasKnownTable(fixture.outcome)) << log;
+}
+
+// The other copy removes a row between this copy's scan and its table: the rows the table reads
+// are not those the scan left, though the file is whole. The table is made again from the
+// replays, in memory, and the file is left to the other copy.
+TEST(IndexCopiesTest, AnotherCopysWriteBetweenTheScanAndTheTableIsNotBelieved) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fixture.Run(RecordFixture::MyFilter());
+    bool written = false;
+    fixture.pane.onLine = [&](const std::u16string& line) {
+        if (!written && line.find(u"個の録画ファイルを読んで") != std::u16string::npos) {
+            written = true;
+            CSqliteDatabase otherCopy;
+            otherCopy.Open(fixture.IndexPath(), kIndexBusyWaitMs);
+            CSqliteStatement remove(otherCopy, "DELETE FROM replay WHERE path = ?1");
+            remove.BindBlob(1, fixture.TreePath("a1.prd"));
+            remove.Step();
+        }
+    };
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+
+    EXPECT_TRUE(written);
+    EXPECT_NE(log.find("今回はメモリの中で索引を作るよー！"), std::string::npos) << log;
+    EXPECT_EQ(AsideNames(fixture), std::vector<std::string>()) << log;
     EXPECT_TRUE(HasKnownTable(fixture.outcome)) << log;
 }
 

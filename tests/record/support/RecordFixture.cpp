@@ -36,7 +36,7 @@ void RecordFixture::WriteTree() const {
 std::string RecordFixture::Run(const RecordFilter& filter) {
     JobSnapshot values;
     values.tallyFolder = Utf8ToUtf16(folder.Path() + "/tree");
-    values.includeSubfolders = 1;
+    values.includeSubfolders = subfolders ? 1 : 0;
     RecordRequest request;
     request.indexPath = IndexPath();
     request.filter = filter;

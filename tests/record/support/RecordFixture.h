@@ -35,7 +35,7 @@ public:
         return folder.Path() + "/tree/" + relative;
     }
     std::string IndexPath() const { return folder.Path() + "/index.sqlite"; }
-    // Runs the job over the tree (with subfolders) to its end; the log's text as UTF-8.
+    // Runs the job over the tree to its end; the log's text as UTF-8.
     std::string Run(const RecordFilter& filter);
     // me = "ME|ME2", at least 2 games, any day.
     static RecordFilter MyFilter();
@@ -44,5 +44,6 @@ public:
     CRecordingLogPane pane;
     RecordOutcome outcome;
     int indexBusyMs = kIndexBusyWaitMs;
+    bool subfolders = true;
     CClock* clock = &SystemClock(); // the job's
 };
