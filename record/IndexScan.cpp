@@ -138,39 +138,60 @@ struct ScanPass {
     ScanCounts& counts;
 };
 
-// Reads one file into its row, from its head when it was read ahead; an unreadable one gets a row
-// too, so it is not read again until it changes, and its message joins the others.
-int ReadIntoIndex(ScanPass& scan, CIndexWriter& writer, const PendingFile& file,
-                  const FileHead* head) {
+// Reads one file's head, from its head when it was read ahead; an unreadable file gets a row too,
+// so it is not read again until it changes, and its message joins the others.
+StoredHead ReadHead(ScanPass& scan, const PendingFile& file, const FileHead* head) {
     CCharW path(scan.listing.files.GetAt(file.listIndex));
-    return writer.Put(file.key, file.stamp, StoredHeadOf(scan.reader.Read(path, head)));
+    return StoredHeadOf(scan.reader.Read(path, head));
 }
 
-// One transaction over pending[from, from + kScanBatch). An abort commits what was read.
-int ReadBatch(ScanPass& scan, size_t from) {
-    CSqliteTransaction transaction(scan.database);
-    CIndexWriter writer(scan.database, scan.stamps);
+// Reads the heads of pending[from, from + kScanBatch) into heads, holding no lock on the index: a
+// slow disk keeps no other copy waiting. Stops at an abort; true then.
+bool ReadHeads(ScanPass& scan, size_t from, std::vector<StoredHead>& heads) {
     const std::atomic<int>& abortRequested = scan.job.abortRequested;
-    int status = transaction.BeginStatus();
-    bool aborted = abortRequested.load() != 0; // before any file is read
+    if (abortRequested.load() != 0) {
+        return true; // before any file is read
+    }
     const size_t to = std::min(scan.pending.size(), from + kScanBatch);
-    for (size_t i = from; status == SQLITE_OK && i < to && !aborted; ++i) {
+    for (size_t i = from; i < to; ++i) {
         const FileHead* head = nullptr;
         if (scan.ahead != nullptr) {
             head = scan.ahead->Take(static_cast<int>(i), abortRequested);
             if (head == nullptr) {
-                aborted = true; // while waiting for the head
-                break;
+                return true; // while waiting for the head
             }
         }
-        status = ReadIntoIndex(scan, writer, scan.pending[i], head);
+        heads.push_back(ReadHead(scan, scan.pending[i], head));
         ++scan.counts.read;
-        aborted =
-            abortRequested.load() != 0 || PassGate(scan.gate, scan.job, static_cast<int>(i)) == 0;
+        if (abortRequested.load() != 0 || PassGate(scan.gate, scan.job, static_cast<int>(i)) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Writes the rows of pending[from, from + heads.size()) in one short transaction.
+int WriteRows(ScanPass& scan, size_t from, const std::vector<StoredHead>& heads) {
+    if (heads.empty()) {
+        return 0;
+    }
+    CSqliteTransaction transaction(scan.database);
+    CIndexWriter writer(scan.database, scan.stamps);
+    int status = transaction.BeginStatus();
+    for (size_t i = 0; status == SQLITE_OK && i < heads.size(); ++i) {
+        const PendingFile& file = scan.pending[from + i];
+        status = writer.Put(file.key, file.stamp, heads[i]);
     }
     status = status == SQLITE_OK ? transaction.Commit() : status;
-    if (status != SQLITE_OK) {
-        return Failed(status);
+    return status == SQLITE_OK ? 0 : Failed(status);
+}
+
+// One batch: its heads read, then written. An abort writes what was read.
+int ReadBatch(ScanPass& scan, size_t from) {
+    std::vector<StoredHead> heads;
+    const bool aborted = ReadHeads(scan, from, heads);
+    if (const int written = WriteRows(scan, from, heads); written != 0) {
+        return written;
     }
     return aborted ? kAborted : 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Brings the index up to date with a listed folder: only new or changed files are read, rows of
-// files that are gone are dropped. Each batch of rows is one transaction, so an abort or a crash
-// leaves every row either as it was or as the file now is.
+// files that are gone are dropped. Each batch of files is read first and then written in one short
+// transaction, so an abort or a crash leaves every row either as it was or as the file now is, and
+// the index's write lock is never held while files are read.
 #include "record/IndexRow.h"
 
 class CReplayListing;
@@ -17,8 +18,8 @@ struct ScanCounts {
     RowSetDigest rows;          // the rows the folder holds once the scan is done
 };
 
-// Files read per transaction: few enough that an abort loses little, enough that the commits
-// cost little.
+// Files read per transaction: few enough that an abort loses little and their heads take little
+// memory, enough that the commits cost little.
 inline constexpr int kScanBatch = 1000;
 
 // listing holds the listed files (full paths) of the job's folder; reader reads the new and

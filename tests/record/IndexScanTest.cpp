@@ -4,6 +4,7 @@
 #include "common/TempFolder.h"
 #include "jobs/JobMessages.h"
 #include "jobs/ProgressGate.h"
+#include "platform/Clock.h"
 #include "record/ReplayIndex.h"
 #include "record/sqlite/SqliteDatabase.h"
 #include "support/IndexDamage.h"
@@ -192,6 +193,50 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::rename(path + ".new", path);
                     }}),
     [](const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.name; });
+
+// A clock that, each time the job looks at it (after every file the scan reads), checks that
+// another copy could take the index's write lock at that moment.
+class WriteLockProbeClock : public CFakeClock {
+public:
+    explicit WriteLockProbeClock(std::string indexPath) : indexPath(std::move(indexPath)) {}
+
+    uint32_t Tick() override {
+        if (!otherCopy.IsOpen()) {
+            otherCopy.Open(indexPath, 0);
+        }
+        ++probes;
+        if (otherCopy.Exec("BEGIN IMMEDIATE") == 0) {
+            otherCopy.Exec("ROLLBACK");
+        } else {
+            ++refused;
+        }
+        return CFakeClock::Tick();
+    }
+
+    int probes = 0; // written by the job's worker, read once it has been joined
+    int refused = 0;
+
+private:
+    std::string indexPath;
+    CSqliteDatabase otherCopy;
+};
+
+TEST(IndexScanTest, AnotherCopyCanWriteWhileTheScanReadsFiles) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fixture.Run(RecordFixture::MyFilter());
+    for (const char* name : {"a1.prd", "a2.prd", "a3.prd", "a5.prd", "b1.prd"}) {
+        Touch(fixture.TreePath(name));
+    }
+    WriteLockProbeClock clock(fixture.IndexPath());
+    fixture.clock = &clock;
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+
+    EXPECT_EQ(fixture.outcome.scan.read, 5) << log;
+    EXPECT_GE(clock.probes, 5);
+    EXPECT_EQ(clock.refused, 0);
+    ExpectKnownTable(fixture, log);
+}
 
 void WriteFile(const std::string& path, const std::string& bytes, std::ios::openmode mode) {
     std::ofstream(path, std::ios::binary | mode) << bytes;
