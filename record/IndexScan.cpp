@@ -106,6 +106,13 @@ std::vector<PendingFile> FindChanges(const CReplayListing& listing, CIndexedStam
     return pending;
 }
 
+// Commits a batch and copies it from the write-ahead log into the file at once: on a full disk the
+// copy fails, and the scan stops with no more than this one batch left in the log.
+int CommitBatch(CSqliteDatabase& database, CSqliteTransaction& transaction) {
+    const int status = transaction.Commit();
+    return status == SQLITE_OK ? database.Exec("PRAGMA wal_checkpoint(PASSIVE)") : status;
+}
+
 int DropVanished(CSqliteDatabase& database, CIndexedStamps& stamps, ScanCounts& counts) {
     const std::vector<std::string> vanished = stamps.Unseen();
     if (vanished.empty()) {
@@ -117,7 +124,7 @@ int DropVanished(CSqliteDatabase& database, CIndexedStamps& stamps, ScanCounts& 
     for (auto key = vanished.begin(); status == SQLITE_OK && key != vanished.end(); ++key) {
         status = writer.Remove(*key);
     }
-    status = status == SQLITE_OK ? transaction.Commit() : status;
+    status = status == SQLITE_OK ? CommitBatch(database, transaction) : status;
     if (status != SQLITE_OK) {
         return Failed(status);
     }
@@ -182,7 +189,7 @@ int WriteRows(ScanPass& scan, size_t from, const std::vector<StoredHead>& heads)
         const PendingFile& file = scan.pending[from + i];
         status = writer.Put(file.key, file.stamp, heads[i]);
     }
-    status = status == SQLITE_OK ? transaction.Commit() : status;
+    status = status == SQLITE_OK ? CommitBatch(scan.database, transaction) : status;
     return status == SQLITE_OK ? 0 : Failed(status);
 }
 

@@ -102,8 +102,10 @@ int CheckIndexSchema(CSqliteDatabase& database) {
     if (kind == FileKind::Newer || kind == FileKind::Foreign) {
         return Refusal(kind);
     }
-    // The index is a cache: after a crash the last transactions may be lost, never the file.
-    const int status = database.ExecWhenFree("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    // The index is a cache: after a crash the last transactions may be lost, never the file. Once
+    // its batches are in the file, the log is cut back to a small size.
+    const int status = database.ExecWhenFree("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                                             "PRAGMA journal_size_limit=1048576");
     if (status != SQLITE_OK) {
         return status;
     }

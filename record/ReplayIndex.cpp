@@ -91,6 +91,11 @@ int CReplayIndex::Recover(IndexFailure failure, std::u16string& note) {
 }
 
 void CReplayIndex::Close() {
+    // The last copy to close empties the write-ahead log, so no log is left taking up room; with
+    // another copy still working the log is its to keep.
+    if (database.IsOpen() && !inMemory && lock.TryExclusive()) {
+        database.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
     // The file first: the lock guards it until it is closed.
     database.Close();
     lock.Close();

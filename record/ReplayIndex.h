@@ -44,6 +44,7 @@ public:
     // memory, as Open does (a disagreement moves to memory when the file checks out whole). 0
     // when a fresh index is ready.
     int Recover(IndexFailure failure, std::u16string& note);
+    // Closes the index; the last copy to close it leaves its write-ahead log empty.
     void Close();
 
     CSqliteDatabase& Database() { return database; }
