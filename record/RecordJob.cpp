@@ -11,6 +11,8 @@
 #include "replay/CReplayReader.h"
 #include "replay/CollectReplayFiles.h"
 
+#include <new>
+
 namespace {
 
 constexpr int kAborted = -2;
@@ -114,11 +116,29 @@ int RunRecord(CWorkData& job, const RecordRequest& request, RecordOutcome& outco
     return 1;
 }
 
+namespace {
+
+// RunRecord, ended as failed when memory runs out anywhere inside it: out of the worker thread
+// the exception would end the program.
+int RunRecordWithinMemory(CWorkData& job, const RecordRequest& request, RecordOutcome& outcome,
+                          CModalMessage* messages) {
+    try {
+        return RunRecord(job, request, outcome, messages);
+    } catch (const std::bad_alloc&) {
+        // What the run held is given back by now; the table goes first, so that the message
+        // has memory again.
+        outcome = RecordOutcome();
+        return Fail(job, outcome, kOutOfMemoryMessage);
+    }
+}
+
+} // namespace
+
 void RecordThreadProc(CWorkThread& context, const RecordRequest& request, RecordOutcome& outcome,
                       CModalMessage* messages) {
     CWorkData& job = context.job;
     WriteStartMessage(context);
-    const int finished = RunRecord(job, request, outcome, messages);
+    const int finished = RunRecordWithinMemory(job, request, outcome, messages);
     WriteEndMessage(context, finished);
     job.busy.store(0);
 }
