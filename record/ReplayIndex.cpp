@@ -45,6 +45,19 @@ std::u16string Line(const std::string& path, const char16_t* middle) {
     return Utf8ToUtf16(path) + middle;
 }
 
+// Why this run works in memory: the index's folder is missing (the program folder could not be
+// made), or the file could not be opened or written.
+std::u16string MemoryNote(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    if (ProbePath(folder.empty() ? "/" : folder) != PathKind::Folder) {
+        return Line(folder,
+                    u"が作れなかったから、今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
+    }
+    return Line(path, u"が使えなかったから（ほかのQuorvaneが使用中かも）、"
+                      u"今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
+}
+
 } // namespace
 
 IndexFailure ClassifyIndexStatus(int sqliteStatus) {
@@ -142,8 +155,7 @@ int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
 int CReplayIndex::OpenInMemory(std::u16string& note) {
     Close();
     inMemory = true;
-    note = Line(path, u"が使えなかったから（ほかのQuorvaneが使用中かも）、"
-                      u"今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
+    note = MemoryNote(path);
     const int status = database.Open(":memory:", 0);
     return status == SQLITE_OK && CheckIndexSchema(database) == SQLITE_OK ? 0 : -1;
 }

@@ -401,4 +401,21 @@ TEST(IndexScanTest, IndexThatCannotBeWrittenIsReplacedByOneInMemory) {
     ExpectKnownTable(fixture, log);
 }
 
+// The program folder could not be made (a file lies where it should be): the log says so, not
+// that another copy may be using the index.
+TEST(IndexScanTest, AnIndexFolderThatCannotBeMadeIsNamedInTheLog) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    WriteFile(fixture.folder.PathOf("occupied"), "a file", std::ios::trunc);
+    fixture.indexPath = fixture.folder.PathOf("occupied/home/index.sqlite");
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+
+    EXPECT_NE(log.find(fixture.folder.PathOf("occupied/home") +
+                       "が作れなかったから、今回はメモリの中で索引を作るよー！"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("ほかのQuorvaneが使用中かも"), std::string::npos) << log;
+    ExpectKnownTable(fixture, log);
+}
+
 } // namespace

@@ -34,13 +34,14 @@ public:
     std::string TreePath(const std::string& relative) const {
         return folder.Path() + "/tree/" + relative;
     }
-    std::string IndexPath() const { return folder.Path() + "/index.sqlite"; }
+    const std::string& IndexPath() const { return indexPath; }
     // Runs the job over the tree to its end; the log's text as UTF-8.
     std::string Run(const RecordFilter& filter);
     // me = "ME|ME2", at least 2 games, any day.
     static RecordFilter MyFilter();
 
     TempFolder folder;
+    std::string indexPath = folder.Path() + "/index.sqlite"; // the job's
     CRecordingLogPane pane;
     RecordOutcome outcome;
     int indexBusyMs = kIndexBusyWaitMs;
