@@ -61,13 +61,14 @@ int ScanWithRecovery(RecordRun& run, const RecordRequest& request, RecordOutcome
         return kIndexUnusable;
     }
     int status = ScanAndCompute(index, run, request, outcome, messages);
-    if (!IsIndexFailure(status)) {
-        return status;
+    if (IsIndexFailure(status)) {
+        note.clear();
+        const int recovered = index.Recover(static_cast<IndexFailure>(status), note);
+        Log(run, note, NewLine);
+        status = recovered != 0 ? status : ScanAndCompute(index, run, request, outcome, messages);
     }
-    note.clear();
-    const int recovered = index.Recover(static_cast<IndexFailure>(status), note);
-    Log(run, note, NewLine);
-    return recovered != 0 ? status : ScanAndCompute(index, run, request, outcome, messages);
+    outcome.indexInMemory = index.InMemory();
+    return status;
 }
 
 int Fail(CWorkData& job, RecordOutcome& outcome, const char16_t* message) {

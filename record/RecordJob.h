@@ -23,6 +23,10 @@ struct RecordRequest {
 struct RecordOutcome {
     bool failed = false; // the folder, a pattern or the index stopped it; the log says why
     bool tableReady = false;
+    // The index file could not be used, so this run scanned every replay into a substitute index
+    // in memory, gone with the run: the table is true for this run, but nothing may be computed
+    // later from the index as if it held the replays.
+    bool indexInMemory = false;
     RecordTable table;
     ScanCounts scan;
 };

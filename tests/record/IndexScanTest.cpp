@@ -377,9 +377,11 @@ TEST_P(LockedIndexTest, IsLeftAloneAndThisRunWorksInMemory) {
         << log;
     EXPECT_FALSE(fs::exists(fixture.IndexPath() + ".broken")) << log;
     ExpectKnownTable(fixture, log);
+    EXPECT_TRUE(fixture.outcome.indexInMemory);
 
     fixture.Run(RecordFixture::MyFilter());
     EXPECT_EQ(fixture.outcome.scan.read, 1) << "the file index is used again";
+    EXPECT_FALSE(fixture.outcome.indexInMemory);
 }
 
 INSTANTIATE_TEST_SUITE_P(
