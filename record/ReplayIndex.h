@@ -52,7 +52,8 @@ public:
 
 private:
     int OpenFile();
-    // Waits up to busyWaitMs for a copy that holds the file alone (setting it aside) to let go.
+    // Waits up to busyWaitMs for a copy that holds the file alone (setting it aside, or emptying
+    // its log as it closes) to let go.
     bool HoldShared();
     int SetAsideAndReopen(int failure, std::u16string& note);
     int OpenInMemory(std::u16string& note);
