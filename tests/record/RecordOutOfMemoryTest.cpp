@@ -34,6 +34,12 @@ void* operator new(std::size_t bytes) {
     return block;
 }
 
+// The form that answers null instead of throwing never fails here: its callers (a sort's scratch
+// buffer) carry on without the memory, so a failure there would end no job.
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    return std::malloc(bytes == 0 ? 1 : bytes);
+}
+
 // What operator new takes from malloc goes back to free: a sanitizer checks that the two match.
 // The compiler cannot tell that these replace the pair above and would warn of a mismatch.
 #pragma GCC diagnostic push
