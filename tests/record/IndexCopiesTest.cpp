@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 constexpr int kRounds = 25;
 constexpr int kCopies = 2;
 
-bool HasKnownTable(const RecordOutcome& outcome) {
-    const RecordTable& table = outcome.table;
-    return outcome.tableReady && table.opponents.size() == 2 && table.opponents[0].matches == 6 &&
-           table.opponents[1].matches == 3 && table.total.gamesWon == 19;
-}
-
 std::vector<std::string> AsideNames(const RecordFixture& fixture) {
     std::vector<std::string> names;
     for (const std::string& name : fixture.folder.Entries()) {
@@ -47,7 +41,7 @@ std::vector<int> RunCopiesTogether(RecordFixture& fixture) {
             char byte = 0;
             const ssize_t opened = read(gate[0], &byte, 1); // 0 once the gate closes
             fixture.Run(RecordFixture::MyFilter());
-            _exit(opened == 0 && HasKnownTable(fixture.outcome) ? 0 : 1);
+            _exit(opened == 0 && RecordFixture::HasKnownTable(fixture.outcome) ? 0 : 1);
         }
         copies.push_back(copy);
     }
@@ -72,7 +66,7 @@ TEST(IndexCopiesTest, CopiesStartingTogetherOnAFreshIndexNeverSetItAside) {
         // The index the copies made together is whole and holds every replay.
         const std::string log = fixture.Run(RecordFixture::MyFilter());
         EXPECT_EQ(fixture.outcome.scan.read, 0) << log;
-        EXPECT_TRUE(HasKnownTable(fixture.outcome)) << log;
+        EXPECT_TRUE(RecordFixture::HasKnownTable(fixture.outcome)) << log;
     }
 }
 
@@ -92,12 +86,12 @@ TEST(IndexCopiesTest, ABrokenIndexThatAnotherCopyHasOpenStaysWhereItIs) {
     }
     EXPECT_NE(log.find("今回はメモリの中で索引を作るよー！"), std::string::npos) << log;
     EXPECT_EQ(AsideNames(fixture), std::vector<std::string>()) << log;
-    EXPECT_TRUE(HasKnownTable(fixture.outcome)) << log;
+    EXPECT_TRUE(RecordFixture::HasKnownTable(fixture.outcome)) << log;
 
     log = fixture.Run(RecordFixture::MyFilter());
     EXPECT_NE(log.find("は壊れていたから、"), std::string::npos) << log;
     EXPECT_EQ(AsideNames(fixture), std::vector<std::string>{"index.sqlite.broken"}) << log;
-    EXPECT_TRUE(HasKnownTable(fixture.outcome)) << log;
+    EXPECT_TRUE(RecordFixture::HasKnownTable(fixture.outcome)) << log;
 }
 
 // The other copy removes a row between this copy's scan and its table: the rows the table reads
@@ -123,7 +117,7 @@ TEST(IndexCopiesTest, AnotherCopysWriteBetweenTheScanAndTheTableIsNotBelieved) {
     EXPECT_TRUE(written);
     EXPECT_NE(log.find("今回はメモリの中で索引を作るよー！"), std::string::npos) << log;
     EXPECT_EQ(AsideNames(fixture), std::vector<std::string>()) << log;
-    EXPECT_TRUE(HasKnownTable(fixture.outcome)) << log;
+    EXPECT_TRUE(RecordFixture::HasKnownTable(fixture.outcome)) << log;
 }
 
 } // namespace

@@ -75,11 +75,6 @@ void RunOnANewIndex(RecordFixture& fixture) {
     fixture.Run(RecordFixture::MyFilter());
 }
 
-bool HasKnownTable(const RecordOutcome& outcome) {
-    return outcome.tableReady && outcome.table.opponents.size() == 2 &&
-           outcome.table.total.gamesWon == 19;
-}
-
 TEST(RecordOutOfMemoryTest, EndsTheJobAsFailedWhereverMemoryRunsOut) {
     testThread = std::this_thread::get_id();
     RecordFixture fixture;
@@ -98,7 +93,8 @@ TEST(RecordOutOfMemoryTest, EndsTheJobAsFailedWhereverMemoryRunsOut) {
         RunOnANewIndex(fixture);
         failAt.store(-1);
         if (counted.load() <= failing) {
-            EXPECT_TRUE(HasKnownTable(fixture.outcome)) << "this run needed less memory";
+            EXPECT_TRUE(RecordFixture::HasKnownTable(fixture.outcome))
+                << "this run needed less memory";
             continue;
         }
         EXPECT_TRUE(fixture.outcome.failed);
@@ -109,7 +105,8 @@ TEST(RecordOutOfMemoryTest, EndsTheJobAsFailedWhereverMemoryRunsOut) {
             lines.end());
 
         fixture.Run(RecordFixture::MyFilter());
-        EXPECT_TRUE(HasKnownTable(fixture.outcome)) << "the index is sound afterwards";
+        EXPECT_TRUE(RecordFixture::HasKnownTable(fixture.outcome))
+            << "the index is sound afterwards";
     }
 }
 

@@ -59,3 +59,10 @@ RecordFilter RecordFixture::MyFilter() {
     filter.minGames = 2;
     return filter;
 }
+
+bool RecordFixture::HasKnownTable(const RecordOutcome& outcome) {
+    const RecordTable& table = outcome.table;
+    return outcome.tableReady && table.opponents.size() == 2 && table.opponents[0].matches == 6 &&
+           table.opponents[0].wins == 4 && table.opponents[1].matches == 3 &&
+           table.total.gamesWon == 19;
+}

@@ -39,6 +39,8 @@ public:
     std::string Run(const RecordFilter& filter);
     // me = "ME|ME2", at least 2 games, any day.
     static RecordFilter MyFilter();
+    // Whether outcome holds the table that kKnownTree gives with MyFilter.
+    static bool HasKnownTable(const RecordOutcome& outcome);
 
     TempFolder folder;
     std::string indexPath = folder.Path() + "/index.sqlite"; // the job's
