@@ -9,6 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+long long Nanoseconds(const timespec& time) {
+    return static_cast<long long>(time.tv_sec) * 1000000000LL +
+           static_cast<long long>(time.tv_nsec);
+}
+
+} // namespace
+
 FoundStamp ReadStampAt(int folderFd, const char* name) {
     struct stat info {};
     FoundStamp found;
@@ -25,8 +34,9 @@ FoundStamp ReadStampAt(int folderFd, const char* name) {
     }
     found.found = true;
     found.stamp.size = static_cast<long long>(info.st_size);
-    found.stamp.modifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
-                             static_cast<long long>(info.st_mtim.tv_nsec);
+    found.stamp.modifiedNs = Nanoseconds(info.st_mtim);
+    found.stamp.changeNs = Nanoseconds(info.st_ctim);
+    found.stamp.fileId = static_cast<unsigned long long>(info.st_ino);
     return found;
 }
 

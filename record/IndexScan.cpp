@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <sqlite3.h>
 #include <string_view>
 #include <vector>
@@ -121,8 +122,7 @@ int FindChanges(const CReplayListing& listing, CIndexedStamps& stamps, Changes& 
             const FileStamp* indexed = stamps.See(key);
             if (found.failed) {
                 changes.unstamped.push_back(PendingFile{i, std::move(key), found.stamp});
-            } else if (indexed == nullptr || indexed->size != found.stamp.size ||
-                       indexed->modifiedNs != found.stamp.modifiedNs) {
+            } else if (indexed == nullptr || !(*indexed == found.stamp)) {
                 changes.pending.push_back(PendingFile{i, std::move(key), found.stamp});
             }
         }
@@ -131,16 +131,23 @@ int FindChanges(const CReplayListing& listing, CIndexedStamps& stamps, Changes& 
     return 0;
 }
 
+// Commits a batch and copies it from the write-ahead log into the file at once: on a full disk the
+// copy fails, and the scan stops with no more than this one batch left in the log.
+int CommitBatch(CSqliteDatabase& database, CSqliteTransaction& transaction) {
+    const int status = transaction.Commit();
+    return status == SQLITE_OK ? database.Exec("PRAGMA wal_checkpoint(PASSIVE)") : status;
+}
+
 // Removes the rows of the vanished files and of the unstamped ones in one transaction; the
 // unstamped ones are said in the reader's messages.
-int DropRows(CSqliteDatabase& database, const CReplayListing& listing,
-             const std::vector<std::string>& vanished, const std::vector<PendingFile>& unstamped,
-             CReplayReader& reader, ScanCounts& counts) {
+int DropRows(CSqliteDatabase& database, const CReplayListing& listing, CIndexedStamps& stamps,
+             const std::vector<PendingFile>& unstamped, CReplayReader& reader, ScanCounts& counts) {
+    const std::vector<std::string> vanished = stamps.Unseen();
     if (vanished.empty() && unstamped.empty()) {
         return 0;
     }
     CSqliteTransaction transaction(database);
-    CIndexWriter writer(database);
+    CIndexWriter writer(database, stamps);
     int status = transaction.BeginStatus();
     for (auto key = vanished.begin(); status == SQLITE_OK && key != vanished.end(); ++key) {
         status = writer.Remove(*key);
@@ -148,7 +155,7 @@ int DropRows(CSqliteDatabase& database, const CReplayListing& listing,
     for (auto file = unstamped.begin(); status == SQLITE_OK && file != unstamped.end(); ++file) {
         status = writer.Remove(file->key);
     }
-    status = status == SQLITE_OK ? transaction.Commit() : status;
+    status = status == SQLITE_OK ? CommitBatch(database, transaction) : status;
     if (status != SQLITE_OK) {
         return Failed(status);
     }
@@ -166,52 +173,75 @@ struct ScanPass {
     CWorkData& job;
     const CReplayListing& listing;
     CReplayReader& reader;
+    CIndexedStamps& stamps;
     const std::vector<PendingFile>& pending;
     HeadReadAhead* ahead; // null when the heads are read in turn
     ProgressGate gate;
     ScanCounts& counts;
 };
 
-// Reads one file into its row, from its head when it was read ahead. A row holds only what was
-// read: a file that is no replay gets one too, so it is not read again until it changes; a file
-// that could not be read now loses its row, so that no earlier head of it counts and it is read
-// again next time. Either way its message joins the others.
-int ReadIntoIndex(ScanPass& scan, CIndexWriter& writer, const PendingFile& file,
-                  const FileHead* head) {
+// Reads one file's head, from its head when it was read ahead. A row holds only what was read: a
+// file that is no replay gets one too, so it is not read again until it changes; a file that could
+// not be read gives none (its earlier row is removed, so that no earlier head of it counts, and it
+// is read again next time). Either way its message joins the others.
+std::optional<StoredHead> ReadHead(ScanPass& scan, const PendingFile& file, const FileHead* head) {
     CCharW path(scan.listing.files.GetAt(file.listIndex));
     const ReplayRead read = scan.reader.Read(path, head);
     if (read.notRead) {
         ++scan.counts.notRead;
-        return writer.Remove(file.key);
+        return std::nullopt;
     }
     ++scan.counts.read;
-    return writer.Put(file.key, file.stamp, read.replay);
+    return StoredHeadOf(read.replay);
 }
 
-// One transaction over pending[from, from + kScanBatch). An abort commits what was read.
-int ReadBatch(ScanPass& scan, size_t from) {
-    CSqliteTransaction transaction(scan.database);
-    CIndexWriter writer(scan.database);
+// Reads the heads of pending[from, from + kScanBatch) into heads, holding no lock on the index: a
+// slow disk keeps no other copy waiting. Stops at an abort; true then.
+bool ReadHeads(ScanPass& scan, size_t from, std::vector<std::optional<StoredHead>>& heads) {
     const std::atomic<int>& abortRequested = scan.job.abortRequested;
-    int status = transaction.BeginStatus();
-    bool aborted = abortRequested.load() != 0; // before any file is read
+    if (abortRequested.load() != 0) {
+        return true; // before any file is read
+    }
     const size_t to = std::min(scan.pending.size(), from + kScanBatch);
-    for (size_t i = from; status == SQLITE_OK && i < to && !aborted; ++i) {
+    for (size_t i = from; i < to; ++i) {
         const FileHead* head = nullptr;
         if (scan.ahead != nullptr) {
             head = scan.ahead->Take(static_cast<int>(i), abortRequested);
             if (head == nullptr) {
-                aborted = true; // while waiting for the head
-                break;
+                return true; // while waiting for the head
             }
         }
-        status = ReadIntoIndex(scan, writer, scan.pending[i], head);
-        aborted =
-            abortRequested.load() != 0 || PassGate(scan.gate, scan.job, static_cast<int>(i)) == 0;
+        heads.push_back(ReadHead(scan, scan.pending[i], head));
+        if (abortRequested.load() != 0 || PassGate(scan.gate, scan.job, static_cast<int>(i)) == 0) {
+            return true;
+        }
     }
-    status = status == SQLITE_OK ? transaction.Commit() : status;
-    if (status != SQLITE_OK) {
-        return Failed(status);
+    return false;
+}
+
+// Writes the rows of pending[from, from + heads.size()) in one short transaction; a file that
+// could not be read loses its row.
+int WriteRows(ScanPass& scan, size_t from, const std::vector<std::optional<StoredHead>>& heads) {
+    if (heads.empty()) {
+        return 0;
+    }
+    CSqliteTransaction transaction(scan.database);
+    CIndexWriter writer(scan.database, scan.stamps);
+    int status = transaction.BeginStatus();
+    for (size_t i = 0; status == SQLITE_OK && i < heads.size(); ++i) {
+        const PendingFile& file = scan.pending[from + i];
+        status = heads[i] ? writer.Put(file.key, file.stamp, *heads[i]) : writer.Remove(file.key);
+    }
+    status = status == SQLITE_OK ? CommitBatch(scan.database, transaction) : status;
+    return status == SQLITE_OK ? 0 : Failed(status);
+}
+
+// One batch: its heads read, then written. An abort writes what was read.
+int ReadBatch(ScanPass& scan, size_t from) {
+    std::vector<std::optional<StoredHead>> heads;
+    const bool aborted = ReadHeads(scan, from, heads);
+    if (const int written = WriteRows(scan, from, heads); written != 0) {
+        return written;
     }
     return aborted ? kAborted : 0;
 }
@@ -224,15 +254,14 @@ int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayLi
     CIndexedStamps stamps;
     const int loaded =
         LoadIndexedStamps(database, MakeFolderKeys(listing.folder), listing.recursive, stamps);
-    if (loaded != SQLITE_OK) {
-        return Failed(loaded);
+    if (loaded != 0) {
+        return loaded;
     }
     Changes changes;
     if (const int found = FindChanges(listing, stamps, changes, counts); found != 0) {
         return found;
     }
-    if (const int dropped =
-            DropRows(database, listing, stamps.Unseen(), changes.unstamped, reader, counts);
+    if (const int dropped = DropRows(database, listing, stamps, changes.unstamped, reader, counts);
         dropped != 0) {
         return dropped;
     }
@@ -244,7 +273,7 @@ int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayLi
                             return std::u16string_view(listing.files.GetAt(listed));
                         });
     HeadReadAhead* heads = !pending.empty() && ahead.Start() ? &ahead : nullptr;
-    ScanPass scan{database, job, listing, reader, pending, heads, ProgressGate(), counts};
+    ScanPass scan{database, job, listing, reader, stamps, pending, heads, ProgressGate(), counts};
     InitGate(scan.gate, true, job.clock->Tick(), static_cast<int>(pending.size()));
     for (size_t from = 0; from < pending.size(); from += kScanBatch) {
         if (const int status = ReadBatch(scan, from); status != 0) {
@@ -253,5 +282,6 @@ int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayLi
         }
     }
     counts.progressShown = scan.gate.lines > 0;
+    counts.rows = stamps.Rows();
     return 0;
 }

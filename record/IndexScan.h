@@ -1,7 +1,10 @@
 #pragma once
 // Brings the index up to date with a listed folder: only new or changed files are read, rows of
-// files that are gone are dropped. Each batch of rows is one transaction, so an abort or a crash
-// leaves every row either as it was or as the file now is.
+// files that are gone are dropped. Each batch of files is read first and then written in one short
+// transaction, so an abort or a crash leaves every row either as it was or as the file now is, and
+// the index's write lock is never held while files are read.
+#include "record/IndexRow.h"
+
 #include <string>
 
 class CReplayListing;
@@ -19,13 +22,14 @@ struct ScanCounts {
     bool progressShown = false; // the log's last line is a progress line
     // The listed folder that could not be opened to compare its files (kFolderUnreadable).
     std::u16string unreadableFolder;
+    RowSetDigest rows; // the rows the folder holds once the scan is done
 };
 
 // UpdateReplayIndex's answer when a listed folder could not be opened: nothing was changed.
 inline constexpr int kFolderUnreadable = -6;
 
-// Files read per transaction: few enough that an abort loses little, enough that the commits
-// cost little.
+// Files read per transaction: few enough that an abort loses little and their heads take little
+// memory, enough that the commits cost little.
 inline constexpr int kScanBatch = 1000;
 
 // listing holds the listed files (full paths) of the job's folder; reader reads the new and

@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 #include "platform/Utf8.h"
 #include "record/IndexKeys.h"
+#include "record/IndexRows.h"
 #include "record/RecordFilter.h"
 #include "record/RecordPatterns.h"
 #include "record/RecordVerdict.h"
@@ -17,11 +18,11 @@ namespace {
 // Only the opponent's replays leave SQLite (every replay when ?3 is left unbound, which SQLite
 // reads as NULL); sorting them there costs little next to reading them.
 constexpr const char* kMatchesUnder =
-    "SELECT path, played, name1, name2, games1, games2 FROM replay"
+    "FROM replay"
     " WHERE path >= ?1 AND path < ?2 AND readable = 1 AND (?3 IS NULL OR name1 = ?3 OR name2 = ?3)"
     " ORDER BY played, path";
 constexpr const char* kMatchesIn =
-    "SELECT path, played, name1, name2, games1, games2 FROM replay"
+    "FROM replay"
     " WHERE folder = ?1 AND readable = 1 AND (?3 IS NULL OR name1 = ?3 OR name2 = ?3)"
     " ORDER BY played, path";
 
@@ -33,15 +34,15 @@ public:
         : filter(filter), patterns(patterns), opponent(opponent) {}
 
     // Adds the row when the table would count it as a match against the opponent.
-    void Read(const CSqliteStatement& row, std::vector<OpponentMatch>& out) const {
-        const int games1 = static_cast<int>(row.ColumnInt64(4));
-        const int games2 = static_cast<int>(row.ColumnInt64(5));
-        const std::string_view played = row.ColumnBytes(1);
+    void Read(const IndexRow& row, std::vector<OpponentMatch>& out) const {
+        const int games1 = static_cast<int>(row.head.games1);
+        const int games2 = static_cast<int>(row.head.games2);
+        const std::string_view played = row.head.played;
         std::u16string names[2];
         const RecordDecision decision = DecideRecordReplay(
             filter, played, games1, games2,
             [&](int side) {
-                names[side] = Utf8ToUtf16(row.ColumnBytes(2 + side));
+                names[side] = Utf8ToUtf16(side == 0 ? row.head.name1 : row.head.name2);
                 return patterns.IsMine(names[side].c_str());
             },
             [&](int side) { return IsWanted(names[side]); });
@@ -53,7 +54,7 @@ public:
         match.myGames = decision.Mine(games1, games2);
         match.theirGames = decision.Theirs(games1, games2);
         match.opponent = decision.Theirs(names[0], names[1]);
-        match.path = FileNameToText(row.ColumnBytes(0));
+        match.path = FileNameToText(row.key);
     }
 
 private:
@@ -76,18 +77,21 @@ int LoadOpponentMatches(CSqliteDatabase& database, const std::u16string& folder,
     if (patterns.Compile(filter, opponent == nullptr) != 0) {
         return kRecordPatternError;
     }
-    CSqliteStatement statement(database, recursive ? kMatchesUnder : kMatchesIn);
+    CSqliteStatement statement(
+        database, SelectIndexRows(RowPart::Head, recursive ? kMatchesUnder : kMatchesIn).c_str());
     if (statement.PrepareStatus() != SQLITE_OK) {
         return ClassifyIndexStatus(statement.PrepareStatus());
     }
-    BindFolder(statement, MakeFolderKeys(folder), recursive);
+    const FolderKeys keys = MakeFolderKeys(folder);
+    BindFolder(statement, keys, recursive);
     if (opponent) {
         statement.BindText(3, Utf16ToUtf8(*opponent));
     }
+    CIndexRowReader rows(statement, keys, recursive, RowPart::Head, RowOrder::AsAsked);
     const CMatchReader reader(filter, patterns, opponent);
-    int status = SQLITE_OK;
-    while ((status = statement.Step()) == SQLITE_ROW) {
-        reader.Read(statement, out);
+    int status = 0;
+    while ((status = rows.Next()) == 1) {
+        reader.Read(rows.Row(), out);
     }
-    return status == SQLITE_DONE ? 0 : ClassifyIndexStatus(status);
+    return status;
 }

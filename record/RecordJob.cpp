@@ -11,6 +11,8 @@
 #include "replay/CReplayReader.h"
 #include "replay/CollectReplayFiles.h"
 
+#include <new>
+
 namespace {
 
 constexpr int kAborted = -2;
@@ -28,7 +30,7 @@ void Log(const RecordRun& run, const std::u16string& text, LogMode mode) {
 }
 
 bool IsIndexFailure(int status) {
-    return status == kIndexBroken || status == kIndexUnusable;
+    return status == kIndexBroken || status == kIndexUnusable || status == kIndexDisagrees;
 }
 
 // Scans and computes the table: 0, kAborted, kRecordPatternError or an IndexFailure.
@@ -43,8 +45,9 @@ int ScanAndCompute(CReplayIndex& index, RecordRun& run, const RecordRequest& req
     }
     Log(run, DescribeScan(outcome.scan), outcome.scan.progressShown ? ReplaceLine : NewLine);
     Log(run, DescribeNotRead(outcome.scan), NewLine);
+    // The table is believed only when it was made from exactly the rows the scan left.
     return ComputeRecordTable(index.Database(), run.listing.folder, run.listing.recursive,
-                              request.filter, messages, outcome.table);
+                              request.filter, messages, outcome.table, &outcome.scan.rows);
 }
 
 // The index is only a cache: when it fails, it is set aside or replaced and the work is done
@@ -59,15 +62,14 @@ int ScanWithRecovery(RecordRun& run, const RecordRequest& request, RecordOutcome
         return kIndexUnusable;
     }
     int status = ScanAndCompute(index, run, request, outcome, messages);
-    outcome.indexInMemory = index.InMemory();
-    if (!IsIndexFailure(status)) {
-        return status;
+    if (IsIndexFailure(status)) {
+        note.clear();
+        const int recovered = index.Recover(static_cast<IndexFailure>(status), note);
+        Log(run, note, NewLine);
+        status = recovered != 0 ? status : ScanAndCompute(index, run, request, outcome, messages);
     }
-    note.clear();
-    const int recovered = index.Recover(static_cast<IndexFailure>(status), note);
-    Log(run, note, NewLine);
     outcome.indexInMemory = index.InMemory();
-    return recovered != 0 ? status : ScanAndCompute(index, run, request, outcome, messages);
+    return status;
 }
 
 int Fail(CWorkData& job, RecordOutcome& outcome, const char16_t* message) {
@@ -120,11 +122,29 @@ int RunRecord(CWorkData& job, const RecordRequest& request, RecordOutcome& outco
     return 1;
 }
 
+namespace {
+
+// RunRecord, ended as failed when memory runs out anywhere inside it: out of the worker thread
+// the exception would end the program.
+int RunRecordWithinMemory(CWorkData& job, const RecordRequest& request, RecordOutcome& outcome,
+                          CModalMessage* messages) {
+    try {
+        return RunRecord(job, request, outcome, messages);
+    } catch (const std::bad_alloc&) {
+        // What the run held is given back by now; the table goes first, so that the message
+        // has memory again.
+        outcome = RecordOutcome();
+        return Fail(job, outcome, kOutOfMemoryMessage);
+    }
+}
+
+} // namespace
+
 void RecordThreadProc(CWorkThread& context, const RecordRequest& request, RecordOutcome& outcome,
                       CModalMessage* messages) {
     CWorkData& job = context.job;
     WriteStartMessage(context);
-    const int finished = RunRecord(job, request, outcome, messages);
+    const int finished = RunRecordWithinMemory(job, request, outcome, messages);
     WriteEndMessage(context, finished);
     job.busy.store(0);
 }

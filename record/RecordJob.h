@@ -23,8 +23,9 @@ struct RecordRequest {
 struct RecordOutcome {
     bool failed = false; // the folder, a pattern or the index stopped it; the log says why
     bool tableReady = false;
-    // The index file could not be used and the table came from an index in memory, which is gone
-    // with the job: the table is true, but nothing more can be asked of its index.
+    // The index file could not be used, so this run scanned every replay into a substitute index
+    // in memory, gone with the run: the table is true for this run, but nothing may be computed
+    // later from the index as if it held the replays.
     bool indexInMemory = false;
     // The folder the job listed, as the index's keys name it: what a later recompute asks for.
     std::u16string folder;

@@ -6,7 +6,6 @@
 #include "record/ReplayIndex.h"
 
 #include <algorithm>
-#include <sqlite3.h>
 
 namespace {
 
@@ -124,11 +123,14 @@ int BuildRecordTable(const IndexedReplays& replays, const RecordFilter& filter,
 }
 
 int ComputeRecordTable(CSqliteDatabase& database, const std::u16string& folder, bool recursive,
-                       const RecordFilter& filter, CModalMessage* messages, RecordTable& table) {
+                       const RecordFilter& filter, CModalMessage* messages, RecordTable& table,
+                       const RowSetDigest* expected) {
     IndexedReplays replays;
-    const int status = LoadIndexedReplays(database, folder, recursive, replays);
-    if (status != SQLITE_OK) {
-        return ClassifyIndexStatus(status);
+    if (const int status = LoadIndexedReplays(database, folder, recursive, replays); status != 0) {
+        return status;
+    }
+    if (expected != nullptr && !(replays.rows == *expected)) {
+        return kIndexDisagrees;
     }
     return BuildRecordTable(replays, filter, messages, table);
 }

@@ -10,6 +10,7 @@
 class CModalMessage;
 class CSqliteDatabase;
 struct IndexedReplays;
+struct RowSetDigest;
 
 // Replays of the folder that the table leaves out, by reason, in the order they are tested.
 struct RecordSkips {
@@ -31,6 +32,8 @@ struct RecordTable {
 int BuildRecordTable(const IndexedReplays& replays, const RecordFilter& filter,
                      CModalMessage* messages, RecordTable& table);
 // Loads the folder's replays from the index and builds the table: 0, kRecordPatternError, or
-// the IndexFailure of a failed read of the index.
+// the IndexFailure of a failed read of the index. With expected (the rows a scan just left), also
+// kIndexDisagrees when the rows read are not those.
 int ComputeRecordTable(CSqliteDatabase& database, const std::u16string& folder, bool recursive,
-                       const RecordFilter& filter, CModalMessage* messages, RecordTable& table);
+                       const RecordFilter& filter, CModalMessage* messages, RecordTable& table,
+                       const RowSetDigest* expected = nullptr);

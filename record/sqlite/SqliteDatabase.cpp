@@ -1,6 +1,8 @@
 #include "record/sqlite/SqliteDatabase.h"
 
+#include <chrono>
 #include <sqlite3.h>
+#include <thread>
 
 CSqliteDatabase::~CSqliteDatabase() {
     Close();
@@ -16,6 +18,7 @@ int CSqliteDatabase::Open(const std::string& path, int busyMs) {
     }
     sqlite3_extended_result_codes(handle, 0);
     sqlite3_busy_timeout(handle, busyMs);
+    this->busyMs = busyMs;
     return SQLITE_OK;
 }
 
@@ -31,6 +34,16 @@ int CSqliteDatabase::Exec(const char* sql) {
         return SQLITE_MISUSE;
     }
     return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+}
+
+int CSqliteDatabase::ExecWhenFree(const char* sql) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyMs);
+    int status = Exec(sql);
+    while ((status & 0xFF) == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        status = Exec(sql);
+    }
+    return status;
 }
 
 CSqliteStatement::CSqliteStatement(CSqliteDatabase& database, const char* sql) {

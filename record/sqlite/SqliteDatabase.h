@@ -22,10 +22,15 @@ public:
     bool IsOpen() const { return handle != nullptr; }
     // Runs fixed SQL without parameters; the result code of the first statement that failed.
     int Exec(const char* sql);
+    // Exec, tried again while it answers SQLITE_BUSY, up to the wait Open was given: for the
+    // statements that SQLite refuses at once instead of waiting, such as a change of the journal
+    // mode while another connection changes it too.
+    int ExecWhenFree(const char* sql);
     sqlite3* Handle() const { return handle; }
 
 private:
     sqlite3* handle = nullptr;
+    int busyMs = 0;
 };
 
 class CSqliteStatement {

@@ -245,11 +245,17 @@ std::function<bool()> AsUnprivilegedUser(const std::string& folder) {
             return true;
         }
         constexpr uid_t kNobody = 65534;
+        // A change of owner is a change of the file (its change time moves), so files that are
+        // already the user's are left alone: the next run must see only what the test changed.
+        const auto giveAway = [](const fs::path& path) {
+            struct stat status {};
+            return lstat(path.c_str(), &status) == 0 &&
+                   (status.st_uid == kNobody || lchown(path.c_str(), kNobody, kNobody) == 0);
+        };
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            lchown(entry.path().c_str(), kNobody, kNobody);
+            giveAway(entry.path());
         }
-        return lchown(folder.c_str(), kNobody, kNobody) == 0 && setgid(kNobody) == 0 &&
-               setuid(kNobody) == 0;
+        return giveAway(folder) && setgid(kNobody) == 0 && setuid(kNobody) == 0;
     };
 }
 

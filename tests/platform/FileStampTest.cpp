@@ -44,11 +44,15 @@ TEST_F(StampFolderTest, ReadsRegularFilesByNameAndFollowsLinks) {
     StampFolder folder;
     ASSERT_EQ(folder.Open(root.string()), 0);
     const long long modified = kSeconds * 1000000000LL + kNanoseconds;
+    struct stat file {};
+    ASSERT_EQ(stat((root / "match.prd").c_str(), &file), 0);
     for (const char* name : {"match.prd", "link.prd"}) {
         FileStamp stamp;
         ASSERT_TRUE(folder.Read(name, stamp)) << name;
         EXPECT_EQ(stamp.size, 4096) << name;
         EXPECT_EQ(stamp.modifiedNs, modified) << name;
+        EXPECT_EQ(stamp.changeNs, file.st_ctim.tv_sec * 1000000000LL + file.st_ctim.tv_nsec);
+        EXPECT_EQ(stamp.fileId, file.st_ino) << name;
     }
     FileStamp latin1;
     ASSERT_TRUE(folder.Read("caf\xe9.prd", latin1));
@@ -100,8 +104,7 @@ TEST_P(ManyStampsTest, AnswerAsSingleLookupsInTheirOrder) {
         FileStamp single;
         ASSERT_EQ(stamps[i].found, folder.Read(names[i], single)) << i << " " << names[i];
         if (stamps[i].found) {
-            EXPECT_EQ(stamps[i].stamp.size, single.size) << i;
-            EXPECT_EQ(stamps[i].stamp.modifiedNs, single.modifiedNs) << i;
+            EXPECT_TRUE(stamps[i].stamp == single) << i;
         }
     }
     EXPECT_EQ(stamps[0].stamp.size, 4096);

@@ -4,6 +4,7 @@
 #include "foundation/CMemoryLogPane.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     // When the pane's text first contains abortTrigger, abortFlag is set to 1.
     std::u16string abortTrigger;
     std::atomic<int>* abortFlag = nullptr;
+    // Called on the writing thread with each new last line, as it appears.
+    std::function<void(const std::u16string& line)> onLine;
 
 protected:
     void OnTextChanged(const std::u16string& text) override;

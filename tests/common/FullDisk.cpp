@@ -1,4 +1,4 @@
-#include "support/FullDisk.h"
+#include "common/FullDisk.h"
 
 #include <csignal>
 
