@@ -82,10 +82,7 @@ private slots:
     void init() {
         home = std::make_unique<TempProgramFolder>();
         window = std::make_unique<CDlgBase>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(ShowActive(*window));
     }
 
     void cleanup() {

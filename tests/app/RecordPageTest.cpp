@@ -118,10 +118,7 @@ class RecordPageTest : public QObject {
 
     void OpenWindow() {
         window = std::make_unique<CDlgBase>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(ShowActive(*window));
         window->SelectTab(RecordTab);
     }
     void TypeInto(int id, const QString& text) {

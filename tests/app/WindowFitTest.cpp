@@ -103,10 +103,7 @@ class WindowFitTest : public QObject {
     }
     void OpenWindow() {
         window = std::make_unique<CDlgBase>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(ShowActive(*window));
         // The window manager's frame is known once the window is shown: it is fitted once more.
         QCoreApplication::processEvents();
     }
