@@ -72,7 +72,10 @@ int Refusal(FileKind kind) {
 }
 
 // Looks again once no other copy can write: another one may have made the schema meanwhile.
-// The rows of an earlier version go.
+// The rows of an earlier version go. The new schema is copied from the log into the file at once,
+// as each batch is: a later batch that finds the disk full then leaves a log holding nothing that
+// the file lacks, which the close can empty, instead of the schema, which the file would need the
+// room of the failed batch to take in.
 int MakeSchema(CSqliteDatabase& database) {
     CSqliteTransaction transaction(database);
     FileKind kind = FileKind::Empty;
@@ -89,7 +92,8 @@ int MakeSchema(CSqliteDatabase& database) {
     }
     status = kind == FileKind::Earlier ? database.Exec(kDropEarlierSchema) : SQLITE_OK;
     status = status == SQLITE_OK ? database.Exec(kCreateSchema) : status;
-    return status == SQLITE_OK ? transaction.Commit() : status;
+    status = status == SQLITE_OK ? transaction.Commit() : status;
+    return status == SQLITE_OK ? database.Exec("PRAGMA wal_checkpoint(PASSIVE)") : status;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/FullDisk.h"
 #include "record/IndexScan.h"
 #include "support/RecordFixture.h"
+#include "support/SmallDisk.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -53,6 +54,27 @@ TEST(IndexFullDiskTest, LeavesNoLogOfWhatDidNotFitAndKeepsTheIndex) {
     EXPECT_LE(fixture.outcome.scan.read, kReplays) << log;
     EXPECT_EQ(fixture.outcome.table.total.matches, 2 * kReplays);
     EXPECT_EQ(SizeOf(fixture.IndexPath() + "-wal"), 0);
+}
+
+// A new index on a disk with room for little more than its empty file: the first batch finds no
+// room. The log that batch began holds nothing of worth, and goes, so the disk has its room again.
+TEST(IndexFullDiskTest, ANewIndexThatFindsNoRoomLeavesNoLogBehind) {
+    RecordFixture fixture;
+    WriteReplays(fixture, "first");
+    std::string log;
+    {
+        SmallDisk disk(48 * 1024);
+        log = fixture.Run(RecordFixture::MyFilter());
+    }
+    EXPECT_NE(log.find("今回はメモリの中で索引を作るよー！"), std::string::npos) << log;
+    ASSERT_TRUE(fixture.outcome.tableReady) << log;
+    EXPECT_EQ(fixture.outcome.table.total.matches, kReplays);
+    EXPECT_FALSE(fs::exists(fixture.IndexPath() + "-wal")) << SizeOf(fixture.IndexPath() + "-wal");
+    EXPECT_FALSE(fs::exists(fixture.IndexPath() + "-shm"));
+
+    log = fixture.Run(RecordFixture::MyFilter()).substr(log.size());
+    EXPECT_EQ(log.find("メモリ"), std::string::npos) << log;
+    EXPECT_EQ(fixture.outcome.table.total.matches, kReplays);
 }
 
 } // namespace
