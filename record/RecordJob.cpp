@@ -59,14 +59,18 @@ int ScanWithRecovery(RecordRun& run, const RecordRequest& request, RecordOutcome
     const int opened = index.Open(request.indexPath, note);
     Log(run, note, NewLine);
     if (opened != 0) {
-        return kIndexUnusable;
+        return opened == kIndexOutOfMemory ? kIndexOutOfMemory : kIndexUnusable;
     }
     int status = ScanAndCompute(index, run, request, outcome, messages);
     if (IsIndexFailure(status)) {
         note.clear();
         const int recovered = index.Recover(static_cast<IndexFailure>(status), note);
         Log(run, note, NewLine);
-        status = recovered != 0 ? status : ScanAndCompute(index, run, request, outcome, messages);
+        if (recovered == 0) {
+            status = ScanAndCompute(index, run, request, outcome, messages);
+        } else if (recovered == kIndexOutOfMemory) {
+            status = recovered;
+        }
     }
     outcome.indexInMemory = index.InMemory();
     return status;
@@ -110,6 +114,9 @@ int RunRecord(CWorkData& job, const RecordRequest& request, RecordOutcome& outco
     }
     if (status == kRecordPatternError) {
         return Fail(job, outcome, kRecordPatternMessage);
+    }
+    if (status == kIndexOutOfMemory) {
+        return Fail(job, outcome, kOutOfMemoryMessage);
     }
     if (status == kFolderUnreadable) {
         return Fail(job, outcome, DescribeUnreadableFolder(outcome.scan.unreadableFolder).c_str());

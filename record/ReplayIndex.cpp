@@ -69,6 +69,8 @@ IndexFailure ClassifyIndexStatus(int sqliteStatus) {
     case SQLITE_FORMAT:
     case SQLITE_MISMATCH:
         return kIndexBroken;
+    case SQLITE_NOMEM:
+        return kIndexOutOfMemory;
     default:
         return kIndexUnusable;
     }
@@ -94,6 +96,9 @@ int CReplayIndex::Open(const std::string& indexPath, std::u16string& note) {
 }
 
 int CReplayIndex::Recover(IndexFailure failure, std::u16string& note) {
+    if (failure == kIndexOutOfMemory) {
+        return kIndexOutOfMemory;
+    }
     if (failure == kIndexDisagrees && !inMemory && !PassesIntegrityCheck(database)) {
         failure = kIndexBroken;
     }
@@ -143,8 +148,8 @@ int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
     note += Utf8ToUtf16(aside) + u"によけて作り直すよー！ ＞∩（＞ヮ＜）q";
     const int status = OpenFile();
     lock.TryShared(); // the new file is made: other copies may open it now
-    if (status == SQLITE_OK) {
-        return 0;
+    if (status == SQLITE_OK || status == SQLITE_NOMEM) {
+        return status == SQLITE_OK ? 0 : kIndexOutOfMemory;
     }
     std::u16string memoryNote;
     const int memory = OpenInMemory(memoryNote);
@@ -156,6 +161,7 @@ int CReplayIndex::OpenInMemory(std::u16string& note) {
     Close();
     inMemory = true;
     note = MemoryNote(path);
-    const int status = database.Open(":memory:", 0);
-    return status == SQLITE_OK && CheckIndexSchema(database) == SQLITE_OK ? 0 : -1;
+    int status = database.Open(":memory:", 0);
+    status = status == SQLITE_OK ? CheckIndexSchema(database) : status;
+    return status == SQLITE_OK ? 0 : status == SQLITE_NOMEM ? kIndexOutOfMemory : -1;
 }

@@ -24,6 +24,9 @@ enum IndexFailure : int {
     // The rows read are not those the scan left: damage, or another copy's writes in between.
     // The file's integrity check tells which.
     kIndexDisagrees = -1003,
+    // SQLite could not get the memory it needed: the job fails, as on any shortage of memory;
+    // the file is not to blame, and an index in memory would need more.
+    kIndexOutOfMemory = -1004,
 };
 
 // The failure an SQLite result code stands for.
@@ -38,11 +41,12 @@ public:
 
     // Opens the index at path (UTF-8), making it when missing. A broken file is set aside and
     // made anew; when the file cannot be used at all an index in memory serves this run. note
-    // receives the log line that says so. 0, or -1 when not even the memory index could be made.
+    // receives the log line that says so. 0, kIndexOutOfMemory, or -1 when not even the memory
+    // index could be made.
     int Open(const std::string& path, std::u16string& note);
     // After an operation failed with failure: sets the file aside and makes it anew, or moves to
     // memory, as Open does (a disagreement moves to memory when the file checks out whole). 0
-    // when a fresh index is ready.
+    // when a fresh index is ready; kIndexOutOfMemory, with nothing changed, for that failure.
     int Recover(IndexFailure failure, std::u16string& note);
     // Closes the index; the last copy to close it leaves its write-ahead log empty.
     void Close();

@@ -57,22 +57,34 @@ CSqliteStatement::~CSqliteStatement() {
 }
 
 void CSqliteStatement::BindInt64(int index, int64_t value) {
-    sqlite3_bind_int64(statement, index, value);
+    Bound(sqlite3_bind_int64(statement, index, value));
 }
 
 void CSqliteStatement::BindBlob(int index, std::string_view bytes) {
-    sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    Bound(sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
 }
 
 void CSqliteStatement::BindText(int index, std::string_view utf8) {
-    sqlite3_bind_text64(statement, index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    Bound(sqlite3_bind_text64(statement, index, utf8.data(), utf8.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
+}
+
+void CSqliteStatement::Bound(int status) {
+    bound = bound == SQLITE_OK ? status : bound;
 }
 
 int CSqliteStatement::Step() {
-    return prepared == SQLITE_OK ? sqlite3_step(statement) : prepared;
+    if (prepared != SQLITE_OK) {
+        return prepared;
+    }
+    return bound == SQLITE_OK ? sqlite3_step(statement) : bound;
 }
 
 void CSqliteStatement::Reset() {
+    bound = SQLITE_OK;
+    if (statement == nullptr) {
+        return; // not prepared (out of memory, say): SQLite's clearing of bindings needs one
+    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
 }

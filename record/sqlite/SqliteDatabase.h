@@ -42,6 +42,8 @@ public:
 
     // The result code of preparing it; nothing else works unless it is SQLITE_OK.
     int PrepareStatus() const { return prepared; }
+    // A parameter that could not be bound (no memory for its copy) is answered by the next Step,
+    // so the statement never runs with one missing.
     void BindInt64(int index, int64_t value);
     // The bytes are copied, so the caller's buffer may change before the next step.
     void BindBlob(int index, std::string_view bytes);
@@ -56,8 +58,11 @@ public:
     std::string_view ColumnBytes(int column) const;
 
 private:
+    void Bound(int status);
+
     sqlite3_stmt* statement = nullptr;
     int prepared = 0;
+    int bound = 0; // the first failed bind's result code since the last reset
 };
 
 // BEGIN IMMEDIATE on construction; rolled back unless committed.
