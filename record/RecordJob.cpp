@@ -30,7 +30,8 @@ void Log(const RecordRun& run, const std::u16string& text, LogMode mode) {
 }
 
 bool IsIndexFailure(int status) {
-    return status == kIndexBroken || status == kIndexUnusable || status == kIndexDisagrees;
+    return status == kIndexBroken || status == kIndexUnusable || status == kIndexInUse ||
+           status == kIndexDisagrees;
 }
 
 // Scans and computes the table: 0, kAborted, kRecordPatternError or an IndexFailure.

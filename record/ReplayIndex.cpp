@@ -46,16 +46,18 @@ std::u16string Line(const std::string& path, const char16_t* middle) {
 }
 
 // Why this run works in memory: the index's folder is missing (the program folder could not be
-// made), or the file could not be opened or written.
-std::u16string MemoryNote(const std::string& path) {
+// made), another copy holds the file, or the file could not be opened or written.
+std::u16string MemoryNote(const std::string& path, bool inUse) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
     if (ProbePath(folder.empty() ? "/" : folder) != PathKind::Folder) {
         return Line(folder,
                     u"が作れなかったから、今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
     }
-    return Line(path, u"が使えなかったから（ほかのQuorvaneが使用中かも）、"
-                      u"今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
+    return Line(path,
+                inUse ? u"が使えなかったから（ほかのQuorvaneが使用中かも）、"
+                        u"今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q"
+                      : u"が使えなかったから、今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
 }
 
 } // namespace
@@ -71,6 +73,9 @@ IndexFailure ClassifyIndexStatus(int sqliteStatus) {
         return kIndexBroken;
     case SQLITE_NOMEM:
         return kIndexOutOfMemory;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return kIndexInUse;
     default:
         return kIndexUnusable;
     }
@@ -84,8 +89,11 @@ int CReplayIndex::Open(const std::string& indexPath, std::u16string& note) {
     Close();
     path = indexPath;
     inMemory = false;
-    if (lock.Open(path + kIndexLockSuffix) != 0 || !HoldShared()) {
-        return OpenInMemory(note);
+    if (lock.Open(path + kIndexLockSuffix) != 0) {
+        return OpenInMemory(false, note);
+    }
+    if (!HoldShared()) {
+        return OpenInMemory(true, note);
     }
     const int status = OpenFile();
     if (status == SQLITE_OK) {
@@ -99,13 +107,14 @@ int CReplayIndex::Recover(IndexFailure failure, std::u16string& note) {
     if (failure == kIndexOutOfMemory) {
         return kIndexOutOfMemory;
     }
-    if (failure == kIndexDisagrees && !inMemory && !PassesIntegrityCheck(database)) {
-        failure = kIndexBroken;
+    if (failure == kIndexDisagrees && !inMemory) {
+        // Sound throughout: the rows changed because another copy wrote them meanwhile.
+        failure = PassesIntegrityCheck(database) ? kIndexInUse : kIndexBroken;
     }
     if (failure == kIndexBroken && !inMemory) {
         return SetAsideAndReopen(failure, note);
     }
-    return OpenInMemory(note);
+    return OpenInMemory(failure == kIndexInUse, note);
 }
 
 void CReplayIndex::Close() {
@@ -139,7 +148,7 @@ int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
     // Only a file that no other copy has open may be moved: renaming another copy's file would
     // part it from its log, and it would go on writing into a file nobody reads.
     if (!lock.TryExclusive()) {
-        return OpenInMemory(note);
+        return OpenInMemory(true, note);
     }
     database.Close();
     const std::string aside = SetAside(path);
@@ -152,15 +161,15 @@ int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
         return status == SQLITE_OK ? 0 : kIndexOutOfMemory;
     }
     std::u16string memoryNote;
-    const int memory = OpenInMemory(memoryNote);
+    const int memory = OpenInMemory(ClassifyIndexStatus(status) == kIndexInUse, memoryNote);
     note += u"\r\n" + memoryNote;
     return memory;
 }
 
-int CReplayIndex::OpenInMemory(std::u16string& note) {
+int CReplayIndex::OpenInMemory(bool inUse, std::u16string& note) {
     Close();
     inMemory = true;
-    note = MemoryNote(path);
+    note = MemoryNote(path, inUse);
     int status = database.Open(":memory:", 0);
     status = status == SQLITE_OK ? CheckIndexSchema(database) : status;
     return status == SQLITE_OK ? 0 : status == SQLITE_NOMEM ? kIndexOutOfMemory : -1;

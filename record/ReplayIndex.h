@@ -19,8 +19,11 @@ inline constexpr int kIndexBusyWaitMs = 3000;
 enum IndexFailure : int {
     // Corrupt, not ours, or from a newer version: set aside and rebuild.
     kIndexBroken = -1001,
-    // Locked by another copy, read-only, disk full: work in memory this time.
+    // Cannot be opened or written (read-only, disk full, too many open files, an I/O error):
+    // work in memory this time.
     kIndexUnusable = -1002,
+    // Locked by another copy: work in memory this time.
+    kIndexInUse = -1005,
     // The rows read are not those the scan left: damage, or another copy's writes in between.
     // The file's integrity check tells which.
     kIndexDisagrees = -1003,
@@ -60,7 +63,8 @@ private:
     // its log as it closes) to let go.
     bool HoldShared();
     int SetAsideAndReopen(int failure, std::u16string& note);
-    int OpenInMemory(std::u16string& note);
+    // inUse: another copy is in the way, which the note then says.
+    int OpenInMemory(bool inUse, std::u16string& note);
 
     CSqliteDatabase database;
     // Held shared while the file is open, so that no other copy moves it away meanwhile.

@@ -43,6 +43,7 @@ TEST(IndexFullDiskTest, LeavesNoLogOfWhatDidNotFitAndKeepsTheIndex) {
         log = fixture.Run(RecordFixture::MyFilter());
     }
     EXPECT_NE(log.find("今回はメモリの中で索引を作るよー！"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ほかのQuorvaneが使用中かも"), std::string::npos) << "no copy was there";
     ASSERT_TRUE(fixture.outcome.tableReady) << log;
     EXPECT_EQ(fixture.outcome.table.total.matches, 2 * kReplays);
     // At most the one batch whose copy into the full file failed: not the log of every batch.

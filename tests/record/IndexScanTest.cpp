@@ -289,6 +289,7 @@ TEST(IndexScanTest, IndexThatCannotBeWrittenIsReplacedByOneInMemory) {
     const std::string log = fixture.Run(filter);
 
     EXPECT_NE(log.find("今回はメモリの中で索引を作るよー！"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ほかのQuorvaneが使用中かも"), std::string::npos) << "no copy was there";
     ExpectKnownTable(fixture, log);
     EXPECT_TRUE(fixture.outcome.indexInMemory);
 }
