@@ -1,6 +1,6 @@
 // Memory that runs out inside SQLite while the head-to-head job uses the index: the job ends as
-// failed with the out-of-memory message, as when it runs out anywhere else, and not with a line
-// that blames another copy or with one that says no index could be made.
+// failed with the out-of-memory message, as when it runs out anywhere else; the index is not
+// blamed (set aside, or left for one in memory), nor said to be one that could not be made.
 #include "jobs/JobMessages.h"
 #include "record/RecordMessages.h"
 #include "support/RecordFixture.h"
@@ -75,6 +75,17 @@ void RunOnANewIndex(RecordFixture& fixture) {
     fixture.Run(RecordFixture::MyFilter());
 }
 
+// A replay whose path is longer than a page of the index holds: its row spills onto pages of its
+// own, which SQLite needs memory to read. Neither side is me, so the known table stays.
+void WriteDeepReplay(const RecordFixture& fixture) {
+    std::string path = "sub";
+    for (char letter = 'a'; letter < 'i'; ++letter) {
+        path += "/" + std::string(200, letter);
+    }
+    path += "/deep.prd";
+    fixture.WriteReplay({path.c_str(), 15, 8, 1, "CAROL", 3, "DAVE", 0});
+}
+
 bool Wrote(const std::vector<std::u16string>& lines, size_t from, const char16_t* text) {
     return std::any_of(
         lines.begin() + static_cast<long>(from), lines.end(),
@@ -86,6 +97,7 @@ TEST(IndexOutOfMemoryTest, EndsTheJobAsFailedWhereverSqliteRunsOutOfMemory) {
     CountedSqliteMemory memory;
     RecordFixture fixture;
     fixture.WriteTree();
+    WriteDeepReplay(fixture);
     CountWhileTheRecordRuns(fixture);
     RunOnANewIndex(fixture);
     const long long allocations = counted.load();
@@ -101,19 +113,19 @@ TEST(IndexOutOfMemoryTest, EndsTheJobAsFailedWhereverSqliteRunsOutOfMemory) {
         RunOnANewIndex(fixture);
         failAt.store(-1);
         const std::vector<std::u16string>& lines = fixture.pane.written;
+        // The file is not to blame: it is neither set aside nor left for one in memory.
+        EXPECT_FALSE(Wrote(lines, before, u"壊れていた"));
+        EXPECT_FALSE(Wrote(lines, before, u"メモリの中で索引を作る"));
         // SQLite gets by without some of its memory (a larger cache, say): the run then ends
-        // as usual, with its index in the file.
+        // as usual.
         if (!fixture.outcome.failed) {
             EXPECT_TRUE(RecordFixture::HasKnownTable(fixture.outcome));
-            EXPECT_FALSE(fixture.outcome.indexInMemory);
-            EXPECT_FALSE(Wrote(lines, before, u"ほかのQuorvaneが使用中かも"));
             continue;
         }
         ++failedRuns;
         EXPECT_FALSE(fixture.outcome.tableReady);
         EXPECT_TRUE(Wrote(lines, before, kOutOfMemoryMessage));
         EXPECT_FALSE(Wrote(lines, before, kRecordIndexFailedMessage));
-        EXPECT_FALSE(Wrote(lines, before, u"ほかのQuorvaneが使用中かも"));
 
         fixture.Run(RecordFixture::MyFilter());
         EXPECT_TRUE(RecordFixture::HasKnownTable(fixture.outcome))
