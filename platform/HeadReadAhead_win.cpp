@@ -1,0 +1,164 @@
+// Windows has no io_uring: a few threads read the heads ahead of the caller instead, each with
+// one file open at a time, while the caller takes them in list order. A cold disk then answers
+// several requests at once, as with the ring.
+#include "platform/FileNames.h"
+#include "platform/Files.h"
+#include "platform/HeadReadAhead.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Files decided or in work ahead of the caller.
+constexpr int kWindow = 64;
+constexpr int kReaders = 4;
+// How long a wait lasts before the abort flag is looked at again.
+constexpr auto kAbortCheck = std::chrono::milliseconds(50);
+
+struct Slot {
+    int index = -1;
+    bool done = false;
+    std::string path;
+    FileHead head;
+};
+
+// The same rule as reading one file in the caller's loop.
+void ReadHead(const std::string& path, const HeadReadRules& rules, FileHead& head) {
+    head = FileHead();
+    FileHandle file;
+    long long length = 0;
+    if (file.OpenForReading(path, length) != FileCause::None || length > rules.maxFileBytes) {
+        head.outcome = FileHeadOutcome::NotOpened;
+        return;
+    }
+    size_t got = 0;
+    const FileCause cause = file.Read(head.bytes, rules.headBytes, got);
+    if (cause != FileCause::None) {
+        head.outcome = FileHeadOutcome::ReadFailed;
+        head.cause = cause;
+        return;
+    }
+    head.outcome = FileHeadOutcome::Read;
+    head.size = got;
+}
+
+} // namespace
+
+class HeadReadAhead::Ring {
+public:
+    Ring(HeadReadRules rules, int count, HeadPathSource paths)
+        : rules(rules), count(count), paths(std::move(paths)), slots(kWindow) {}
+    ~Ring();
+
+    bool Start();
+    const FileHead* Take(int index, const std::atomic<int>& abort);
+
+private:
+    void Fill();
+    void Work();
+
+    HeadReadRules rules;
+    int count;
+    HeadPathSource paths;
+    std::vector<Slot> slots;
+    std::vector<std::thread> readers;
+    std::mutex lock;
+    std::condition_variable queued;
+    std::condition_variable finished;
+    std::deque<int> waiting; // slot numbers, in list order
+    bool stopping = false;
+    int nextToQueue = 0;
+    int taken = 0;
+};
+
+HeadReadAhead::Ring::~Ring() {
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        stopping = true;
+        waiting.clear();
+    }
+    queued.notify_all();
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
+}
+
+bool HeadReadAhead::Ring::Start() {
+    try {
+        for (int i = 0; i < kReaders; ++i) {
+            readers.emplace_back([this] { Work(); });
+        }
+    } catch (const std::system_error&) {
+        return !readers.empty();
+    }
+    return true;
+}
+
+// The paths are asked for on the caller's thread only: the source's text lives until its next
+// call. The slot of `taken` is the caller's until the next Take, so the window ends before it.
+void HeadReadAhead::Ring::Fill() {
+    while (nextToQueue < count && nextToQueue < taken + kWindow) {
+        Slot& slot = slots[nextToQueue % kWindow];
+        std::string path = TextToFileName(paths(nextToQueue));
+        std::lock_guard<std::mutex> guard(lock);
+        slot.index = nextToQueue;
+        slot.done = false;
+        slot.path = std::move(path);
+        waiting.push_back(nextToQueue % kWindow);
+        ++nextToQueue;
+        queued.notify_one();
+    }
+}
+
+void HeadReadAhead::Ring::Work() {
+    std::unique_lock<std::mutex> guard(lock);
+    for (;;) {
+        queued.wait(guard, [this] { return stopping || !waiting.empty(); });
+        if (stopping) {
+            return;
+        }
+        Slot& slot = slots[waiting.front()];
+        waiting.pop_front();
+        const std::string path = slot.path;
+        guard.unlock();
+        FileHead head;
+        ReadHead(path, rules, head);
+        guard.lock();
+        slot.head = head;
+        slot.done = true;
+        finished.notify_all();
+    }
+}
+
+const FileHead* HeadReadAhead::Ring::Take(int index, const std::atomic<int>& abort) {
+    taken = index;
+    Fill();
+    Slot& slot = slots[index % kWindow];
+    std::unique_lock<std::mutex> guard(lock);
+    while (slot.index != index || !slot.done) {
+        if (abort.load() != 0) {
+            return nullptr;
+        }
+        finished.wait_for(guard, kAbortCheck);
+    }
+    return &slot.head;
+}
+
+HeadReadAhead::HeadReadAhead(HeadReadRules rules, int count, HeadPathSource paths)
+    : ring(std::make_unique<Ring>(rules, count, std::move(paths))) {}
+
+HeadReadAhead::~HeadReadAhead() = default;
+
+bool HeadReadAhead::Start() {
+    return ring->Start();
+}
+
+const FileHead* HeadReadAhead::Take(int index, const std::atomic<int>& abort) {
+    return ring->Take(index, abort);
+}

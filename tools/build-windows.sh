@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds quorvane-cli.exe and every test program that needs no Qt for 64-bit Windows into
+# build-windows/, with Debian's MinGW-w64; the programs need no DLL beside them. Run the tests
+# under Wine with: ctest --test-dir build-windows
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-windows-packages.sh
+build=build-windows
+bash tools/fetch-sqlite.sh "$build/dependencies/sqlite"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.toolchain.cmake \
+    -DQUORVANE_SQLITE_SOURCE="$PWD/$build/dependencies/sqlite" \
+    -DQUORVANE_BUILD_GUI=OFF -DQUORVANE_BUILD_BENCH=OFF
+cmake --build "$build" -j"${QUORVANE_JOBS:-$(nproc)}"
