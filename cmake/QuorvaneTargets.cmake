@@ -28,7 +28,8 @@ endfunction()
 # quorvane_add_tests(<libraries...>): one test program for every *Test.cpp of the calling
 # folder, linked with the given libraries, the shared test support and GoogleTest, registered with
 # CTest. A folder lists in linux_only_tests the programs that test what only the Linux build has
-# (resource limits, fork, FIFOs, ICU); a Windows build leaves them out. Under Wine each program is one
+# (resource limits, fork, FIFOs, ICU), and in linux_only_support the support files only they use;
+# a Windows build leaves them out. Under Wine each program is one
 # CTest test: starting a Windows process costs far more than a Linux one.
 function(quorvane_add_tests)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp
@@ -36,6 +37,11 @@ function(quorvane_add_tests)
     file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
     quorvane_system_sources(tests)
     quorvane_system_sources(support)
+    if(WIN32)
+        foreach(file ${linux_only_support})
+            list(REMOVE_ITEM support ${CMAKE_CURRENT_SOURCE_DIR}/support/${file})
+        endforeach()
+    endif()
     foreach(test ${tests})
         get_filename_component(stem ${test} NAME_WE)
         string(REGEX REPLACE "_win$" "" stem ${stem})

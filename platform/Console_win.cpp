@@ -2,7 +2,7 @@
 #include "platform/WideText_win.h"
 
 #include <windows.h>
-// First: the system headers after it need its types.
+// windows.h before the system headers below: they need its types.
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>

@@ -10,9 +10,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sddl.h>
 #include <vector>
 #include <windows.h>
+// windows.h before the system headers below: they need its types.
+#include <sddl.h>
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "cli/ChallengeCommand.h"
 
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,9 +82,8 @@ TEST(ChallengeCommandTest, BadCommandLinesNameTheOptionAndEndWithStatusTwo) {
 }
 
 TEST(ChallengeCommandTest, ResultFileGoesToAFolderRelativeToTheCurrentFolder) {
-    char pattern[] = "/tmp/challenge-cli-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path folder = NativePath(MakeUniqueTempFolder());
+    ASSERT_FALSE(folder.empty());
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
 

@@ -2,6 +2,8 @@
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
@@ -61,8 +63,7 @@ const FailingJob kFailingJobs[] = {
 class ExitStatusTest : public ::testing::TestWithParam<FailingJob> {
 protected:
     ExitStatusTest() {
-        std::string pattern = (fs::temp_directory_path() / "exit-status-XXXXXX").string();
-        root = mkdtemp(pattern.data());
+        root = NativePath(MakeUniqueTempFolder());
         WriteReplay(root / "replays/a.prd", 15, 3, 2, "VENTE", "XY");
         fs::create_directories(root / "garbage");
         std::ofstream(root / "garbage/broken.prd") << "not a replay";

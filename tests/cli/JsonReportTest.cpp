@@ -5,6 +5,8 @@
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
@@ -243,8 +245,7 @@ TEST(JsonReportTest, ExactGivesTheNumbersOfItsText) {
 }
 
 TEST(JsonReportTest, TallyGivesItsCountsAndTheSheet) {
-    std::string pattern = (fs::temp_directory_path() / "tally-json-XXXXXX").string();
-    const fs::path root = mkdtemp(pattern.data());
+    const fs::path root = NativePath(MakeUniqueTempFolder());
     WriteReplay(root / "r/a.prd", 15, 3, 2, "VENTE", "XY");
     WriteReplay(root / "r/b.prd", 16, 1, 3, "SOLBA", "XY");
     WriteReplay(root / "r/c.prd", 17, 1, 0, "A", "B");

@@ -1,5 +1,8 @@
 #include "cli/RecordCommand.h"
 
+#include "common/Environment.h"
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 
 #include <cstdlib>
@@ -32,16 +35,15 @@ std::string ReplayHead(int month, const std::string& name1, int games1, const st
 class RecordCommandTest : public ::testing::Test {
 protected:
     RecordCommandTest() {
-        std::string pattern = (fs::temp_directory_path() / "record-cli-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        setenv("QUORVANE_HOME", root.c_str(), 1);
+        root = NativePath(MakeUniqueTempFolder());
+        SetEnvironment("QUORVANE_HOME", PathBytes(root));
         fs::create_directories(root / "replays/sub");
         Write("replays/a.prd", ReplayHead(1, "ME", 3, "=RIVAL", 1));
         Write("replays/sub/b.prd", ReplayHead(2, "=RIVAL", 3, "ME", 2));
         Write("replays/c.prd", ReplayHead(3, "ME", 3, "OTHER", 0));
     }
     ~RecordCommandTest() override {
-        unsetenv("QUORVANE_HOME");
+        UnsetEnvironment("QUORVANE_HOME");
         fs::remove_all(root);
     }
 

@@ -1,6 +1,8 @@
 // Ctrl+C that comes once the tally has saved its sheet: the run is what happened, a finished
 // tally with its sheet, not an aborted one with a sheet left behind.
 #include "cli/TallyCommand.h"
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
 #include "support/ReplayFixture.h"
 
 #include <csignal>
@@ -34,8 +36,7 @@ private:
 class TallyAbortTest : public ::testing::TestWithParam<bool> {
 protected:
     TallyAbortTest() {
-        std::string pattern = (fs::temp_directory_path() / "tally-abort-XXXXXX").string();
-        root = mkdtemp(pattern.data());
+        root = NativePath(MakeUniqueTempFolder());
         WriteReplay(root / "replays/a.prd", 15, 3, 2, "VENTE", "XY");
     }
     ~TallyAbortTest() override { fs::remove_all(root); }

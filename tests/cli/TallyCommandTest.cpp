@@ -1,5 +1,7 @@
 #include "cli/TallyCommand.h"
 
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
@@ -44,8 +46,7 @@ std::string Utf16Le(const std::string& ascii) {
 class TallyCommandTest : public ::testing::Test {
 protected:
     TallyCommandTest() {
-        std::string pattern = (fs::temp_directory_path() / "tally-cli-XXXXXX").string();
-        root = mkdtemp(pattern.data());
+        root = NativePath(MakeUniqueTempFolder());
         WriteReplay(root / "replays/b.prd", 16, 1, 3, "SOLBA", "=1+1");
         WriteReplay(root / "replays/sub/a.prd", 15, 3, 2, "VENTE", "XY");
         WriteReplay(root / "replays/sub/short.prd", 17, 1, 0, "A", "B");
