@@ -29,7 +29,9 @@ endfunction()
 # folder, linked with the given libraries, the shared test support and GoogleTest, registered with
 # CTest. A folder lists in linux_only_tests the programs that test what only the Linux build has
 # (resource limits, fork, FIFOs, ICU), and in linux_only_support the support files only they use;
-# a Windows build leaves them out. Under Wine each program is one
+# a Windows build leaves them out. <program>_linux_only_cases lists the GoogleTest patterns of
+# single cases that need what Windows lacks (symbolic links made without a privilege, names
+# with bytes or characters NTFS refuses); their programs run on Windows without them. Under Wine each program is one
 # CTest test: starting a Windows process costs far more than a Linux one.
 function(quorvane_add_tests)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp
@@ -52,7 +54,12 @@ function(quorvane_add_tests)
         target_link_libraries(${stem} PRIVATE ${ARGN} quorvane_test_support GTest::gtest GTest::gmock GTest::gtest_main)
         target_include_directories(${stem} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
         if(CMAKE_CROSSCOMPILING)
-            add_test(NAME ${stem} COMMAND ${stem})
+            set(arguments)
+            if(WIN32 AND DEFINED ${stem}_linux_only_cases)
+                list(JOIN ${stem}_linux_only_cases ":" excluded)
+                set(arguments --gtest_filter=-${excluded})
+            endif()
+            add_test(NAME ${stem} COMMAND ${stem} ${arguments})
         else()
             gtest_discover_tests(${stem} DISCOVERY_MODE PRE_TEST)
         endif()

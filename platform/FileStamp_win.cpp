@@ -1,6 +1,7 @@
 // The folder is held as a handle, and each name is looked up relative to it with
 // NtQueryFullAttributesFile: one system call per file, no walk along the whole path, as fstatat
-// does elsewhere.
+// does elsewhere. Where that says nothing is there, or finds a link, the file is opened relative
+// to the folder and asked: that follows links, and Wine's relative lookup misses most names.
 #include "platform/FileStamp.h"
 #include "platform/StampRing.h"
 #include "platform/WideText_win.h"
@@ -33,8 +34,7 @@ FoundStamp StampOf(DWORD attributes, long long size, LARGE_INTEGER modified) {
     return found;
 }
 
-// A symbolic link's own attributes say nothing of its target: open the target and ask it.
-FoundStamp FollowLink(OBJECT_ATTRIBUTES& object) {
+FoundStamp OpenAndAsk(OBJECT_ATTRIBUTES& object) {
     HANDLE file = nullptr;
     IO_STATUS_BLOCK status{};
     if (!NT_SUCCESS(NtOpenFile(&file, FILE_READ_ATTRIBUTES | SYNCHRONIZE, &object, &status,
@@ -69,13 +69,13 @@ FoundStamp ReadStampAt(int folderFd, const char* name) {
     OBJECT_ATTRIBUTES object{};
     InitializeObjectAttributes(&object, &objectName, OBJ_CASE_INSENSITIVE,
                                reinterpret_cast<HANDLE>(_get_osfhandle(folderFd)), nullptr);
-    FILE_NETWORK_OPEN_INFORMATION information{};
-    if (wide.empty() || wide.size() > 32767 ||
-        !NT_SUCCESS(NtQueryFullAttributesFile(&object, &information))) {
+    if (wide.empty() || wide.size() > 32767) {
         return FoundStamp();
     }
-    if ((information.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-        return FollowLink(object);
+    FILE_NETWORK_OPEN_INFORMATION information{};
+    if (!NT_SUCCESS(NtQueryFullAttributesFile(&object, &information)) ||
+        (information.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return OpenAndAsk(object);
     }
     return StampOf(information.FileAttributes, information.EndOfFile.QuadPart,
                    information.LastWriteTime);

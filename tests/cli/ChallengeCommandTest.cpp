@@ -93,8 +93,11 @@ TEST(ChallengeCommandTest, ResultFileGoesToAFolderRelativeToTheCurrentFolder) {
     std::filesystem::current_path(previous);
 
     EXPECT_EQ(run.status, 0) << run.err;
-    std::ifstream in(folder / "out" / "mine.txt", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    {
+        std::ifstream in(folder / "out" / "mine.txt", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     // UTF-16LE without a byte-order mark, starting with "2個".
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("2\0\x0B\x50", 4));

@@ -255,7 +255,7 @@ protected:
         root = NativePath(MakeUniqueTempFolder());
         SetEnvironment("QUORVANE_HOME", PathBytes(root));
         WriteReplay(root / "replays/a.prd", 15, 2, 3, "KELNA", "SOLBA");
-        const fs::path hostile = root / "hostile\xc2\x9b";
+        const fs::path hostile = NativePath(PathBytes(root) + "/hostile\xc2\x9b");
         WriteReplay(hostile / "a.prd", 15, 3, 2, "KELNA",
                     "\x1b]0;pwned\x07\x9b"
                     "2J");

@@ -262,7 +262,7 @@ TEST(JsonReportTest, TallyGivesItsCountsAndTheSheet) {
     EXPECT_EQ(r["skipped_by_lower"], 0);
     EXPECT_EQ(r["unreadable"], 0);
     EXPECT_EQ(r["rows"], 1);
-    EXPECT_EQ(r["sheet"], (root / "r/Marel.csv").string());
+    EXPECT_EQ(r["sheet"], PathBytes(root) + "/r/Marel.csv");
     EXPECT_NE(text.find(r["sheet"].get<std::string>() + "を保存したよー！"), std::string::npos);
     EXPECT_EQ(doc["inputs"]["upper"]["pattern"], "VENTE");
     EXPECT_EQ(doc["inputs"]["min_games"], 2);

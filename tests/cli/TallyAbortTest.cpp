@@ -2,6 +2,7 @@
 // tally with its sheet, not an aborted one with a sheet left behind.
 #include "cli/TallyCommand.h"
 #include "common/NativePath.h"
+#include "common/ProcessState.h"
 #include "common/TempFolderBase.h"
 #include "support/ReplayFixture.h"
 
@@ -24,7 +25,7 @@ protected:
     int sync() override {
         if (!pressed && str().find("を保存したよー！") != std::string::npos) {
             pressed = true;
-            std::raise(SIGINT);
+            SendInterrupt();
         }
         return 0;
     }
@@ -65,7 +66,7 @@ TEST_P(TallyAbortTest, AnAbortAfterTheSaveLeavesAFinishedTally) {
     if (json) {
         const auto doc = nlohmann::json::parse(document.str());
         EXPECT_EQ(doc["status"], "finished");
-        EXPECT_EQ(doc["report"]["sheet"], (root / "out/Marel.csv").string());
+        EXPECT_EQ(doc["report"]["sheet"], PathBytes(root) + "/out/Marel.csv");
     }
 }
 

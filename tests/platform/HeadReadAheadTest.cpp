@@ -1,5 +1,6 @@
 #include "platform/HeadReadAhead.h"
 
+#include "common/ProcessState.h"
 #include "platform/FileNames.h"
 
 #include <atomic>
@@ -40,14 +41,6 @@ protected:
         };
     }
 
-    static int OpenDescriptors() {
-        int count = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) {
-            ++count;
-        }
-        return count;
-    }
-
     fs::path folder;
 };
 
@@ -66,7 +59,7 @@ TEST_F(HeadReadAheadTest, HandsEveryHeadBackInListOrder) {
         const std::string text = "#" + std::to_string(i) + std::string(i % 13 == 0 ? 0 : 10, '.');
         Write(i, i % 17 == 9 ? std::string(kMaxBytes + 1, 'x') : text);
     }
-    const int descriptorsBefore = OpenDescriptors();
+    const int descriptorsBefore = CountOpenObjects();
     {
         HeadReadAhead ahead({kHeadBytes, kMaxBytes}, count, Paths());
         ASSERT_TRUE(ahead.Start());
@@ -86,7 +79,7 @@ TEST_F(HeadReadAheadTest, HandsEveryHeadBackInListOrder) {
                       expected);
         }
     }
-    EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+    EXPECT_EQ(CountOpenObjects(), descriptorsBefore);
 }
 
 // An abort while heads are in flight: nothing more is handed back, and once the reader is gone
@@ -96,7 +89,7 @@ TEST_F(HeadReadAheadTest, AnAbortEndsTheWaitAndLeavesNoFileOpen) {
     for (int i = 0; i < count; ++i) {
         Write(i, "replay head bytes");
     }
-    const int descriptorsBefore = OpenDescriptors();
+    const int descriptorsBefore = CountOpenObjects();
     {
         HeadReadAhead ahead({kHeadBytes, kMaxBytes}, count, Paths());
         ASSERT_TRUE(ahead.Start());
@@ -110,7 +103,7 @@ TEST_F(HeadReadAheadTest, AnAbortEndsTheWaitAndLeavesNoFileOpen) {
         }
         EXPECT_LT(handedBack, count);
     }
-    EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+    EXPECT_EQ(CountOpenObjects(), descriptorsBefore);
 }
 
 } // namespace

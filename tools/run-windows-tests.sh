@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs the test programs of build-windows/ (tools/build-windows.sh) under Wine through CTest, in
+# a Wine prefix of their own that is made once, with one Wine server kept running for all of
+# them: starting a Windows process is then about as cheap as starting a Linux one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export WINEPREFIX=${WINEPREFIX:-$PWD/build-windows/wine-prefix}
+export WINEDEBUG=-all
+# No Mono or Gecko: the programs need neither, and asking for them would stall the first start.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wine_folder=/usr/lib/wine
+if [ ! -d "$WINEPREFIX" ]; then
+    "$wine_folder/wine64" wineboot --init
+fi
+"$wine_folder/wineserver" -p
+trap '"$wine_folder/wineserver" -k || true' EXIT
+# The first program of a Wine server starts Wine's own services, which keep the standard streams
+# they inherit open: started here with none, so that no test's output pipe stays open after it.
+"$wine_folder/wine64" wineboot </dev/null >/dev/null 2>&1
+ctest --test-dir build-windows -j"${QUORVANE_JOBS:-2}" --output-on-failure --timeout 300 "$@"
