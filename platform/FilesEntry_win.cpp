@@ -38,20 +38,11 @@ bool EntryExists(const std::string& path) {
     return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// An existing file is replaced with ReplaceFileW, which keeps its access list and attributes;
-// where the system cannot (another volume, a file system without it, no target), MoveFileExW
-// puts the new file in place, waiting until the move is on the disk.
+// MoveFileExW replaces an existing file in one step, and with MOVEFILE_WRITE_THROUGH returns only
+// once the move is on the disk. ReplaceFileW is not used: when it fails it can leave a temporary
+// file of its own beside the target, and one of its failures leaves the target gone.
 FileCause RenameEntry(const std::string& from, const std::string& to) {
-    const std::wstring source = SystemPath(from);
-    const std::wstring target = SystemPath(to);
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    const bool replacesFile =
-        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-    if (replacesFile && ReplaceFileW(target.c_str(), source.c_str(), nullptr,
-                                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-        return FileCause::None;
-    }
-    if (MoveFileExW(source.c_str(), target.c_str(),
+    if (MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return FileCause::None;
     }

@@ -173,8 +173,8 @@ FileCause FileHandle::Sync() {
     return FileCause::None;
 }
 
-// A file's permissions on Windows come from its folder's access list, which a new file inherits,
-// and replacing a file keeps the replaced one's (see RenameEntry): nothing to copy.
+// A file's permissions on Windows come from its folder's access list, which the new file
+// inherits as the one it replaces did: nothing to copy.
 void FileHandle::CopyPermissionsFrom(const std::string&) {}
 
 FileCause FileHandle::Close() {

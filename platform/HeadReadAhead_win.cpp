@@ -75,6 +75,7 @@ private:
     bool stopping = false;
     int nextToQueue = 0;
     int taken = 0;
+    bool graceUsed = false;
 };
 
 HeadReadAhead::Ring::~Ring() {
@@ -136,14 +137,25 @@ void HeadReadAhead::Ring::Work() {
     }
 }
 
+// After an abort no more heads are queued, and the head asked for next still gets one check
+// interval to arrive: the threads may be a step behind the caller where a ring would already
+// have it, and the files read before the abort should not depend on that.
 const FileHead* HeadReadAhead::Ring::Take(int index, const std::atomic<int>& abort) {
     taken = index;
-    Fill();
+    if (abort.load() == 0) {
+        Fill();
+    }
     Slot& slot = slots[index % kWindow];
     std::unique_lock<std::mutex> guard(lock);
     while (slot.index != index || !slot.done) {
         if (abort.load() != 0) {
-            return nullptr;
+            if (graceUsed) {
+                return nullptr;
+            }
+            graceUsed = true;
+            finished.wait_for(guard, kAbortCheck,
+                              [&slot, index] { return slot.index == index && slot.done; });
+            continue;
         }
         finished.wait_for(guard, kAbortCheck);
     }

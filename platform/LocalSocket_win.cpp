@@ -229,7 +229,13 @@ int ListenLocalSocket(const std::string& path) {
     if (path.empty()) {
         return -1;
     }
-    std::unique_ptr<PipeEnd> listener = NewInstance(PipeName(path), true);
+    const std::wstring name = PipeName(path);
+    // An instance that exists, idle or busy, belongs to a copy that listens (a pipe has no file
+    // that a crash could leave behind). Asked without connecting to it.
+    if (WaitNamedPipeW(name.c_str(), 1) || GetLastError() != ERROR_FILE_NOT_FOUND) {
+        return kLocalSocketTaken;
+    }
+    std::unique_ptr<PipeEnd> listener = NewInstance(name, true);
     if (listener == nullptr) {
         // The first instance is taken: another process serves this name.
         return GetLastError() == ERROR_ACCESS_DENIED ? kLocalSocketTaken : -1;

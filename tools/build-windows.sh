@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 bash tools/install-windows-packages.sh
 build=build-windows
 bash tools/fetch-sqlite.sh "$build/dependencies/sqlite"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The Linux build's optimisation without its debugging information, which would make every test
+# program some 50 MB.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.toolchain.cmake \
     -DQUORVANE_SQLITE_SOURCE="$PWD/$build/dependencies/sqlite" \
     -DQUORVANE_BUILD_GUI=OFF -DQUORVANE_BUILD_BENCH=OFF

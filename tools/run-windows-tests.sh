@@ -9,12 +9,11 @@ export WINEDEBUG=-all
 # No Mono or Gecko: the programs need neither, and asking for them would stall the first start.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wine_folder=/usr/lib/wine
-if [ ! -d "$WINEPREFIX" ]; then
-    "$wine_folder/wine64" wineboot --init
-fi
+mkdir -p "$WINEPREFIX"
 "$wine_folder/wineserver" -p
 trap '"$wine_folder/wineserver" -k || true' EXIT
-# The first program of a Wine server starts Wine's own services, which keep the standard streams
-# they inherit open: started here with none, so that no test's output pipe stays open after it.
-"$wine_folder/wine64" wineboot </dev/null >/dev/null 2>&1
+# Makes the prefix on the first run. The first program of a Wine server also starts Wine's own
+# services, which keep the standard streams they inherit open: started here with none, so that
+# no test's output pipe stays open after the test.
+"$wine_folder/wine64" wineboot --init </dev/null >/dev/null 2>&1
 ctest --test-dir build-windows -j"${QUORVANE_JOBS:-2}" --output-on-failure --timeout 300 "$@"
