@@ -1,4 +1,5 @@
 #include "platform/AppFolder.h"
+
 #include "platform/UserFolder.h"
 #include "platform/WideText_win.h"
 

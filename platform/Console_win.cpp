@@ -1,4 +1,5 @@
 #include "platform/Console.h"
+
 #include "platform/WideText_win.h"
 
 #include <windows.h>

@@ -3,6 +3,7 @@
 // does elsewhere. Where that says nothing is there, or finds a link, the file is opened relative
 // to the folder and asked: that follows links, and Wine's relative lookup misses most names.
 #include "platform/FileStamp.h"
+
 #include "platform/StampRing.h"
 #include "platform/WideText_win.h"
 

@@ -1,4 +1,5 @@
 #include "platform/FilesEntry.h"
+
 #include "platform/SystemErrors_win.h"
 #include "platform/WideText_win.h"
 

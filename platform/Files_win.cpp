@@ -2,6 +2,7 @@
 // every call works on the handle and closing the descriptor closes the handle. Other programs may
 // read, write, rename and delete a file while it is open here, as on POSIX systems.
 #include "platform/Files.h"
+
 #include "platform/SystemErrors_win.h"
 #include "platform/WideText_win.h"
 

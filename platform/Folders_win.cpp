@@ -2,6 +2,7 @@
 // link or junction to a folder is a FolderLink, never descended into; other reparse points on
 // folders (cloud-file placeholders, deduplicated folders) are real folders.
 #include "platform/Folders.h"
+
 #include "platform/WideText_win.h"
 
 #include <memory>

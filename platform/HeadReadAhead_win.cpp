@@ -1,9 +1,10 @@
 // Windows has no io_uring: a few threads read the heads ahead of the caller instead, each with
 // one file open at a time, while the caller takes them in list order. A cold disk then answers
 // several requests at once, as with the ring.
+#include "platform/HeadReadAhead.h"
+
 #include "platform/FileNames.h"
 #include "platform/Files.h"
-#include "platform/HeadReadAhead.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,5 +1,6 @@
-#include "platform/FileNames.h"
 #include "platform/PathSyntax.h"
+
+#include "platform/FileNames.h"
 #include "platform/WideText_win.h"
 
 #include <vector>

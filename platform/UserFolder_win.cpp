@@ -2,6 +2,7 @@
 // only the user's account can read. The XDG rules have no meaning here; the first argument is
 // the application-data folder, and with none given the system is asked for it.
 #include "platform/UserFolder.h"
+
 #include "platform/WideText_win.h"
 
 #include <windows.h>

@@ -1,5 +1,6 @@
 // The conversions of Utf8.h without ICU, giving the same units and bytes.
 #include "platform/Utf8.h"
+
 #include "platform/Utf8Substitution.h"
 
 #include <algorithm>

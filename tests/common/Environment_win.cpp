@@ -1,6 +1,7 @@
 // _wputenv_s changes the C runtime's copy of the environment, which getenv and _wgetenv read, and
 // the process's own, which child processes inherit.
 #include "common/Environment.h"
+
 #include "platform/FileNames.h"
 
 #include <cstdlib>

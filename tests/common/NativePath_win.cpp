@@ -1,4 +1,5 @@
 #include "common/NativePath.h"
+
 #include "platform/FileNames.h"
 
 std::filesystem::path NativePath(const std::string& path) {

@@ -1,4 +1,5 @@
 #include "common/TempFolderBase.h"
+
 #include "platform/FileNames.h"
 
 #include <atomic>

@@ -1,7 +1,8 @@
 // Windows names are UTF-16 with any units NTFS allows: the program's bytes for them must give
 // every one of them back, and a name listed from a folder must open again.
-#include "common/TempFolder.h"
 #include "platform/FileNames.h"
+
+#include "common/TempFolder.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 

@@ -1,9 +1,10 @@
 // Stamps on Windows: the size and the last-write time, whose 100-nanosecond ticks become
 // nanoseconds since 1970 as on other systems.
+#include "platform/FileStamp.h"
+
 #include "common/FileBytes.h"
 #include "common/NativePath.h"
 #include "common/TempFolder.h"
-#include "platform/FileStamp.h"
 #include "platform/WideText_win.h"
 
 #include <filesystem>

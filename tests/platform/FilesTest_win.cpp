@@ -1,8 +1,9 @@
 // What only Windows does to files: paths past 260 characters, a file another program holds
 // open, and a folder where a file is expected. A save that cannot finish leaves the old file.
+#include "platform/Files.h"
+
 #include "common/FileBytes.h"
 #include "common/TempFolder.h"
-#include "platform/Files.h"
 #include "platform/FilesAtomic.h"
 #include "platform/FilesEntry.h"
 #include "platform/Folders.h"

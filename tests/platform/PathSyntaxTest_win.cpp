@@ -1,6 +1,7 @@
+#include "platform/PathSyntax.h"
+
 #include "common/NativePath.h"
 #include "common/TempFolder.h"
-#include "platform/PathSyntax.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
