@@ -12,7 +12,9 @@ wine_folder=/usr/lib/wine
 mkdir -p "$WINEPREFIX"
 # One already running for the prefix serves as well.
 "$wine_folder/wineserver" -p 2>/dev/null || true
-trap '"$wine_folder/wineserver" -k || true' EXIT
+# Ends the server and waits until it is gone, so that a next run starts its own.
+stop_wine() { "$wine_folder/wineserver" -k || true; "$wine_folder/wineserver" -w || true; }
+trap stop_wine EXIT
 # Makes the prefix on the first run. The first program of a Wine server also starts Wine's own
 # services, which keep the standard streams they inherit open: started here with none, so that
 # no test's output pipe stays open after the test.
@@ -22,7 +24,7 @@ trap '"$wine_folder/wineserver" -k || true' EXIT
 full_disk=$PWD/build-windows/full-disk
 mkdir -p "$full_disk"
 if mountpoint -q "$full_disk" || mount -t tmpfs -o size=256k quorvane-full "$full_disk" 2>/dev/null; then
-    trap '"$wine_folder/wineserver" -k || true; umount "$full_disk" || true' EXIT
+    trap 'stop_wine; umount "$full_disk" || true' EXIT
     ln -sfn "$full_disk" "$WINEPREFIX/dosdevices/q:"
     export QUORVANE_FULL_DISK=Q:/
 fi
