@@ -6,6 +6,7 @@
 #include "foundation/CMemoryLogPane.h"
 #include "jobs/CWorkData.h"
 #include "platform/Utf8.h"
+#include "record/IndexRow.h"
 #include "record/RecordJob.h"
 #include "record/ReplayIndex.h"
 #include "support/BenchTree.h"
@@ -88,6 +89,78 @@ double QueryMilliseconds(const fs::path& root, const RecordRequest& request, int
     return best;
 }
 
+// A row as the index holds it, kept so that its checks can be timed apart from reading it.
+struct KeptRow {
+    std::string key;
+    FileStamp stamp;
+    bool readable;
+    std::string played;
+    std::string name1;
+    std::string name2;
+    int64_t games1;
+    int64_t games2;
+
+    IndexRowHead Head() const { return {readable, played, name1, name2, games1, games2}; }
+};
+
+std::vector<KeptRow> ReadAllRows(CSqliteDatabase& database) {
+    std::vector<KeptRow> rows;
+    CSqliteStatement statement(database, "SELECT path, size, mtime, ctime, inode, readable,"
+                                         " played, name1, name2, games1, games2 FROM replay");
+    while (statement.Step() == 100) { // SQLITE_ROW
+        const auto text = [&](int column) { return std::string(statement.ColumnBytes(column)); };
+        const FileStamp stamp{statement.ColumnInt64(1), statement.ColumnInt64(2),
+                              statement.ColumnInt64(3),
+                              static_cast<unsigned long long>(statement.ColumnInt64(4))};
+        rows.push_back(KeptRow{text(0), stamp, statement.ColumnInt64(5) != 0, text(6), text(7),
+                               text(8), statement.ColumnInt64(9), statement.ColumnInt64(10)});
+    }
+    return rows;
+}
+
+// The best time of work over every row, in milliseconds.
+template <typename Check> double CheckMilliseconds(const std::vector<KeptRow>& rows, Check check) {
+    double best = 1e9;
+    uint64_t sum = 0;
+    for (int i = 0; i < kQueries; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const KeptRow& row : rows) {
+            sum += check(row);
+        }
+        best = std::min(best, SecondsSince(start) * 1000);
+    }
+    if (sum == 42) {
+        std::printf("(an unlikely sum)\n"); // keeps the checks from being optimised away
+    }
+    return best;
+}
+
+// The damage check's parts, in milliseconds: the stamp checks each scan makes, the head checks
+// each table query makes, and SQLite's full integrity check, run only after a disagreement.
+struct DamageCheckCost {
+    double stamps = 0;
+    double heads = 0;
+    double integrity = 1e9;
+};
+
+DamageCheckCost MeasureDamageCheck(const RecordRequest& request) {
+    CReplayIndex index;
+    std::u16string note;
+    index.Open(request.indexPath, note);
+    const std::vector<KeptRow> rows = ReadAllRows(index.Database());
+    DamageCheckCost cost;
+    cost.stamps =
+        CheckMilliseconds(rows, [](const KeptRow& row) { return StampCheck(row.key, row.stamp); });
+    cost.heads =
+        CheckMilliseconds(rows, [](const KeptRow& row) { return HeadCheck(row.key, row.Head()); });
+    for (int i = 0; i < kQueries; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        index.Database().Exec("PRAGMA integrity_check(1)");
+        cost.integrity = std::min(cost.integrity, SecondsSince(start) * 1000);
+    }
+    return cost;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +196,12 @@ int main(int argc, char** argv) {
     const double query = QueryMilliseconds(root, request, opponents);
     std::printf("table query over %d replays: %.1f ms (%d opponents, best of %d)\n", kBenchFiles,
                 query, opponents, kQueries);
+    const DamageCheckCost damage = MeasureDamageCheck(request);
+    std::printf("damage check over %d rows: stamp checks %.1f ms of the rescan's %.1f ms, head "
+                "checks %.1f ms of the table query's %.1f ms; integrity check after a "
+                "disagreement %.1f ms\n",
+                kBenchFiles, damage.stamps, kBenchFiles / rescan * 1000, damage.heads, query,
+                damage.integrity);
     if (!keep) {
         fs::remove_all(work);
     }

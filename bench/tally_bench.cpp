@@ -13,9 +13,9 @@
 #include "foundation/FindFiles.h"
 #include "jobs/CWorkData.h"
 #include "platform/Utf8.h"
+#include "replay/CPrdInfo.h"
+#include "replay/ReadPrdInfo.h"
 #include "support/BenchTree.h"
-#include "tally/CPrdInfo.h"
-#include "tally/ReadPrdInfo.h"
 #include "tally/SheetLines.h"
 #include "tally/TallyThreadProc.h"
 

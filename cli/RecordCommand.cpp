@@ -3,17 +3,17 @@
 #include "cli/CliJobRun.h"
 #include "cli/CliValues.h"
 #include "cli/CommandOptions.h"
-#include "cli/CurrentFolder.h"
 #include "cli/RecordJson.h"
 #include "cli/RecordReport.h"
 #include "cli/TerminalText.h"
 #include "jobs/CWorkData.h"
 #include "platform/AppFolder.h"
-#include "platform/Utf8.h"
+#include "platform/FileNames.h"
 #include "record/RecordJob.h"
 #include "record/ReplayIndex.h"
+#include "replay/CModalMessage.h"
+#include "replay/ListedFolder.h"
 #include "simulation/InputClamp.h"
-#include "tally/CModalMessage.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ void WriteUsage(std::ostream& out) {
            "  --first-to N            chance to win a first-to-N match at my rate,\n"
            "                          1..2147483647 (10)\n"
            "  --format text|tsv|json  the table as Japanese text, tab-separated cells or JSON;\n"
-           "                          with tsv and json the job's log goes to stderr (text)\n"
+           "                          with tsv and json the job's log goes to stderr; json\n"
+           "                          is written for a failed run too (text)\n"
            "  --help                  show this text\n"
            "Replay heads are kept in replay-index.sqlite in the program folder, so a second run\n"
            "reads only new or changed replays.\n"
@@ -81,19 +82,18 @@ bool ReadRecordOptions(CCliValueReader& reader, JobSnapshot& values, RecordReque
         reader.problems << "the folder of the replays is missing\n";
         return false;
     }
-    const std::string folder = free[0];
-    values.tallyFolder = FromCurrentFolder(Utf8ToUtf16(folder));
+    // A folder's name is bytes, whatever their encoding: taken as text it could name another.
+    values.tallyFolder = ListedFolderPath(FileNameToText(free[0]));
     values.includeSubfolders = reader.arguments.Has("--subfolders") ? 1 : 0;
     request.indexPath = GetProgramFolder() + kReplayIndexFileName;
     return ReadFilter(reader, request.filter) && reader.FirstTo("--first-to", values.firstTo) &&
            reader.Choice("--format", kFormats, format);
 }
 
-void WriteTable(int format, const JobSnapshot& values, const RecordRequest& request,
-                const RecordOutcome& outcome, std::ostream& out) {
-    if (format == kJson) {
-        WriteRecordJson(values, request, outcome, out);
-    } else if (format == kTsv) {
+// The table of a finished run, as text or tab-separated cells.
+void WriteTable(int format, const JobSnapshot& values, const RecordOutcome& outcome,
+                std::ostream& out) {
+    if (format == kTsv) {
         WriteRecordTsv(outcome.table, values.firstTo, out);
     } else {
         WriteRecordText(outcome.table, values.firstTo, out);
@@ -116,15 +116,16 @@ int RunRecordCommand(const std::vector<std::string>& args, std::ostream& out, st
     CKeptMessages messages;
     RecordOutcome outcome;
     CWorkData job;
-    const int status = RunJobToEnd(job, values, RecordJobWorkers(request, outcome, &messages),
-                                   format == kText ? out : err, err);
+    int status = RunJobToEnd(job, values, RecordJobWorkers(request, outcome, &messages),
+                             format == kText ? out : err, err);
     err << messages.kept;
-    if (status != kExitFinished) {
-        return status;
+    if (status == kExitFinished && (outcome.failed || !outcome.tableReady)) {
+        status = kExitFailed;
     }
-    if (outcome.failed || !outcome.tableReady) {
-        return kExitFailed;
+    if (format == kJson) {
+        WriteJson(out, RecordJson(status, job.failures, values, request, outcome));
+    } else if (status == kExitFinished) {
+        WriteTable(format, values, outcome, out);
     }
-    WriteTable(format, values, request, outcome, out);
-    return kExitFinished;
+    return status;
 }

@@ -1,81 +1,85 @@
 #include "cli/RecordJson.h"
 
-#include "cli/JsonOutput.h"
 #include "jobs/JobSnapshot.h"
-#include "platform/Utf8.h"
 #include "record/OpponentOdds.h"
 #include "record/RecordJob.h"
-#include "tally/SheetCells.h"
-
-#include <nlohmann/json.hpp>
+#include "replay/SheetCells.h"
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
-json Rate(bool known, long double rate) {
-    return known ? json(static_cast<double>(rate)) : json(nullptr);
+// A rate as the percentage the text shows, or null when nothing was played.
+JsonDocument Percent(bool known, long double rate) {
+    return known ? JsonDocument(static_cast<double>(rate * 100)) : JsonDocument(nullptr);
 }
 
-json DayOrNull(const std::string& day) {
-    return day.empty() ? json(nullptr) : json(day);
+JsonDocument DayOrNull(const std::string& day) {
+    return day.empty() ? JsonDocument(nullptr) : JsonDocument(day);
 }
 
-json LineJson(const OpponentLine& line, int firstTo) {
+JsonDocument TextOrNull(const std::u16string& text) {
+    return text.empty() ? JsonDocument(nullptr) : JsonText(text);
+}
+
+JsonDocument LineJson(const OpponentLine& line, int firstTo) {
     const OpponentOdds odds = ComputeOpponentOdds(line, firstTo);
-    return json{{"opponent", Utf16ToUtf8(ControlsAsSpaces(line.opponent))},
-                {"matches", line.matches},
-                {"wins", line.wins},
-                {"losses", line.losses},
-                {"matchWinRate", Rate(odds.hasDecisions, odds.matchWinRate)},
-                {"gamesWon", line.gamesWon},
-                {"gamesLost", line.gamesLost},
-                {"gameWinRate", Rate(odds.hasGames, odds.gameWinRate)},
-                {"gameWinRateLow", Rate(odds.hasGames, odds.interval.low)},
-                {"gameWinRateHigh", Rate(odds.hasGames, odds.interval.high)},
-                {"firstToChance", Rate(odds.hasGames, odds.chance)},
-                {"firstToChanceLow", Rate(odds.hasGames, odds.chanceLow)},
-                {"firstToChanceHigh", Rate(odds.hasGames, odds.chanceHigh)},
-                {"form", Utf16ToUtf8(line.form)},
-                {"longestWinStreak", line.longestWinStreak},
-                {"longestLossStreak", line.longestLossStreak},
-                {"firstDay", DayOrNull(line.firstDay)},
-                {"lastDay", DayOrNull(line.lastDay)}};
+    return JsonDocument{{"opponent", JsonText(ControlsAsSpaces(line.opponent))},
+                        {"matches", line.matches},
+                        {"wins", line.wins},
+                        {"losses", line.losses},
+                        {"match_win_rate", Percent(odds.hasDecisions, odds.matchWinRate)},
+                        {"games_won", line.gamesWon},
+                        {"games_lost", line.gamesLost},
+                        {"game_win_rate", Percent(odds.hasGames, odds.gameWinRate)},
+                        {"game_win_rate_low", Percent(odds.hasGames, odds.interval.low)},
+                        {"game_win_rate_high", Percent(odds.hasGames, odds.interval.high)},
+                        {"first_to_chance", Percent(odds.hasGames, odds.chance)},
+                        {"first_to_chance_low", Percent(odds.hasGames, odds.chanceLow)},
+                        {"first_to_chance_high", Percent(odds.hasGames, odds.chanceHigh)},
+                        {"form", JsonText(line.form)},
+                        {"longest_win_streak", line.longestWinStreak},
+                        {"longest_loss_streak", line.longestLossStreak},
+                        {"first_day", DayOrNull(line.firstDay)},
+                        {"last_day", DayOrNull(line.lastDay)}};
 }
 
-json RequestJson(const JobSnapshot& values, const RecordRequest& request) {
+JsonDocument InputsJson(const JobSnapshot& values, const RecordRequest& request) {
     const RecordFilter& filter = request.filter;
-    return json{
-        {"folder", Utf16ToUtf8(values.tallyFolder)},
-        {"subfolders", values.includeSubfolders != 0},
-        {"me", Utf16ToUtf8(filter.me)},
-        {"opponent", filter.opponent.empty() ? json(nullptr) : json(Utf16ToUtf8(filter.opponent))},
-        {"from", DayOrNull(filter.from)},
-        {"to", DayOrNull(filter.to)},
-        {"minGames", filter.minGames},
-        {"firstTo", values.firstTo}};
+    return JsonDocument{{"folder", JsonText(values.tallyFolder)},
+                        {"subfolders", values.includeSubfolders != 0},
+                        {"me", JsonText(filter.me)},
+                        {"opponent", TextOrNull(filter.opponent)},
+                        {"from", DayOrNull(filter.from)},
+                        {"to", DayOrNull(filter.to)},
+                        {"min_games", filter.minGames},
+                        {"first_to", values.firstTo}};
+}
+
+JsonDocument ReportJson(const RecordOutcome& outcome, int firstTo) {
+    const RecordTable& table = outcome.table;
+    JsonDocument opponents = JsonDocument::array();
+    for (const OpponentLine& line : table.opponents) {
+        opponents.push_back(LineJson(line, firstTo));
+    }
+    return JsonDocument{{"scan",
+                         {{"files", outcome.scan.listed},
+                          {"read", outcome.scan.read},
+                          {"dropped", outcome.scan.dropped},
+                          {"not_read", outcome.scan.notRead}}},
+                        {"skipped",
+                         {{"too_few_games", table.skips.tooShort},
+                          {"out_of_range", table.skips.outOfRange},
+                          {"both_sides", table.skips.bothSides},
+                          {"neither_side", table.skips.neitherSide}}},
+                        {"opponents", opponents},
+                        {"total", LineJson(table.total, firstTo)}};
 }
 
 } // namespace
 
-void WriteRecordJson(const JobSnapshot& values, const RecordRequest& request,
-                     const RecordOutcome& outcome, std::ostream& out) {
-    const RecordTable& table = outcome.table;
-    json opponents = json::array();
-    for (const OpponentLine& line : table.opponents) {
-        opponents.push_back(LineJson(line, values.firstTo));
-    }
-    const json document{{"request", RequestJson(values, request)},
-                        {"scan",
-                         {{"files", outcome.scan.listed},
-                          {"read", outcome.scan.read},
-                          {"dropped", outcome.scan.dropped}}},
-                        {"skipped",
-                         {{"tooShort", table.skips.tooShort},
-                          {"outOfRange", table.skips.outOfRange},
-                          {"bothSides", table.skips.bothSides},
-                          {"neitherSide", table.skips.neitherSide}}},
-                        {"opponents", opponents},
-                        {"total", LineJson(table.total, values.firstTo)}};
-    WriteJson(out, document);
+JsonDocument RecordJson(int status, const std::u16string& failures, const JobSnapshot& values,
+                        const RecordRequest& request, const RecordOutcome& outcome) {
+    JsonDocument doc = JsonHead("record", status, failures);
+    doc["inputs"] = InputsJson(values, request);
+    doc["report"] = outcome.tableReady ? ReportJson(outcome, values.firstTo) : nullptr;
+    return doc;
 }

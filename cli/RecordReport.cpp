@@ -7,7 +7,7 @@
 #include "record/RecordNumbers.h"
 #include "record/RecordSheet.h"
 #include "record/RecordTable.h"
-#include "tally/SheetCells.h"
+#include "replay/SheetCells.h"
 
 #include <string>
 

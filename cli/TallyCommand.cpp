@@ -8,8 +8,9 @@
 #include "cli/TerminalText.h"
 #include "jobs/CWorkData.h"
 #include "platform/FileNames.h"
+#include "replay/CModalMessage.h"
+#include "replay/ListedFolder.h"
 #include "simulation/InputClamp.h"
-#include "tally/CModalMessage.h"
 #include "tally/TallyRecord.h"
 #include "tally/TallyThreadProc.h"
 
@@ -99,7 +100,7 @@ bool ReadTallyOptions(CCliValueReader& reader, JobSnapshot& s) {
         reader.problems << "the folder to tally is missing\n";
         return false;
     }
-    s.tallyFolder = FolderOrCurrent(free[0]);
+    s.tallyFolder = free[0].empty() ? CurrentFolder() : ListedFolderPath(FileNameToText(free[0]));
     s.includeSubfolders = reader.arguments.Has("--subfolders") ? 1 : 0;
     return ReadOutputOptions(reader, s) &&
            reader.Int("--min-games", 1, kMaxFieldValue, s.minGames) &&

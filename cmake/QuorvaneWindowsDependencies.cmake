@@ -9,12 +9,12 @@ set(QUORVANE_SQLITE_SOURCE "" CACHE PATH "Folder with sqlite3.c and sqlite3.h")
 if(NOT EXISTS ${QUORVANE_SQLITE_SOURCE}/sqlite3.c)
     message(FATAL_ERROR "QUORVANE_SQLITE_SOURCE must hold sqlite3.c (tools/fetch-sqlite.sh)")
 endif()
-add_library(quorvane_sqlite STATIC ${QUORVANE_SQLITE_SOURCE}/sqlite3.c)
-target_include_directories(quorvane_sqlite SYSTEM PUBLIC ${QUORVANE_SQLITE_SOURCE})
+add_library(quorvane_sqlite_amalgamation STATIC ${QUORVANE_SQLITE_SOURCE}/sqlite3.c)
+target_include_directories(quorvane_sqlite_amalgamation SYSTEM PUBLIC ${QUORVANE_SQLITE_SOURCE})
 # Serialised threading, as Debian builds it; the index never loads extensions.
-target_compile_definitions(quorvane_sqlite PRIVATE SQLITE_THREADSAFE=1 SQLITE_OMIT_LOAD_EXTENSION)
-set_target_properties(quorvane_sqlite PROPERTIES LINKER_LANGUAGE C)
-add_library(SQLite::SQLite3 ALIAS quorvane_sqlite)
+target_compile_definitions(quorvane_sqlite_amalgamation PRIVATE SQLITE_THREADSAFE=1 SQLITE_OMIT_LOAD_EXTENSION)
+set_target_properties(quorvane_sqlite_amalgamation PROPERTIES LINKER_LANGUAGE C)
+add_library(SQLite::SQLite3 ALIAS quorvane_sqlite_amalgamation)
 
 # Copied, so that the cross compiler never sees the host's /usr/include.
 set(json_include ${CMAKE_BINARY_DIR}/dependencies/include)

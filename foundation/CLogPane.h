@@ -1,6 +1,6 @@
 #pragma once
 // The seam between the jobs and a page's log pane: the four edit-control calls an append needs,
-// and Run, which executes a whole sequence of them on the pane's own thread and waits for it.
+// and Run, which executes a whole sequence of them as one step and waits for it.
 #include <functional>
 
 class CLogPane {
@@ -12,6 +12,6 @@ public:
     virtual int GetLineStart(int pos) = 0;
     virtual void SetSelection(int start, int end) = 0;
     virtual void ReplaceSelection(const char16_t* text) = 0;
-    // Runs fn on the pane's thread (directly when already there) and returns when it is done.
+    // Runs fn with no other caller's calls in between and returns when it is done.
     virtual void Run(const std::function<void()>& fn) = 0;
 };

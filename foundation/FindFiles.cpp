@@ -15,6 +15,8 @@ constexpr int kProgressMinimum = 40;
 constexpr int kProgressStep = 10;
 constexpr int kAborted = 1;
 
+enum class FolderRead { Read, Aborted, Unreadable };
+
 struct SearchRequest {
     CCharArrayW& list;
     std::string pattern;
@@ -25,6 +27,7 @@ struct SearchRequest {
     std::mutex* lock;
     std::u16string_view suffix;
     int maxDepth;
+    std::u16string* unreadable;
 };
 
 bool HasSuffix(std::u16string_view name, std::u16string_view suffix) {
@@ -52,18 +55,30 @@ void AddFolder(const SearchRequest& request, const std::u16string& base,
     }
 }
 
-// Reads one folder's entries; returns false when the abort flag stopped it.
-bool ReadFolder(const SearchRequest& request, const std::u16string& base, int* firstFlag,
-                std::vector<std::u16string>& subfolders) {
+// Read, unless the reader failed and the caller asked to be told: the folder's path (without
+// its "/") goes to the caller.
+FolderRead UnlessTold(const SearchRequest& request, const FolderReader& reader,
+                      const std::u16string& base) {
+    if (request.unreadable == nullptr || !reader.Failed()) {
+        return FolderRead::Read;
+    }
+    *request.unreadable = base.size() > 1 ? base.substr(0, base.size() - 1) : base;
+    return FolderRead::Unreadable;
+}
+
+// Reads one folder's entries: Aborted when the abort flag stopped it, Unreadable when the
+// folder could not be opened or read and the caller asked to be told.
+FolderRead ReadFolder(const SearchRequest& request, const std::u16string& base, int* firstFlag,
+                      std::vector<std::u16string>& subfolders) {
     FolderReader reader;
     if (reader.Open(TextToFileName(base)) != 0) {
-        return true; // a folder that cannot be read counts as empty
+        return UnlessTold(request, reader, base); // else a folder that cannot be read is empty
     }
     std::string entry;
     EntryKind kind = EntryKind::File;
     while (reader.Next(entry, kind)) {
         if (request.abort != nullptr && request.abort->load() == kAborted) {
-            return false;
+            return FolderRead::Aborted;
         }
         if (request.abort != nullptr && request.window != nullptr) {
             ShowSearchProgress(request.list.GetCount(), request.window, request.lock, firstFlag);
@@ -81,7 +96,7 @@ bool ReadFolder(const SearchRequest& request, const std::u16string& base, int* f
             subfolders.push_back(base + name);
         }
     }
-    return true;
+    return UnlessTold(request, reader, base);
 }
 
 int Search(const SearchRequest& request, const std::u16string& folder, int depth, int* firstFlag) {
@@ -94,12 +109,13 @@ int Search(const SearchRequest& request, const std::u16string& folder, int depth
         base += u'/';
     }
     std::vector<std::u16string> subfolders;
-    if (!ReadFolder(request, base, firstFlag, subfolders)) {
-        return -2;
+    const FolderRead read = ReadFolder(request, base, firstFlag, subfolders);
+    if (read != FolderRead::Read) {
+        return read == FolderRead::Aborted ? -2 : -3;
     }
     for (const std::u16string& subfolder : subfolders) {
-        if (Search(request, subfolder, depth + 1, nullptr) == -2) {
-            return -2;
+        if (const int found = Search(request, subfolder, depth + 1, nullptr); found <= -2) {
+            return found;
         }
     }
     return request.list.GetCount() != countBefore ? 0 : -1;
@@ -109,9 +125,10 @@ int Search(const SearchRequest& request, const std::u16string& folder, int depth
 
 int FindFiles(CCharArrayW& list, const char16_t* folder, const char16_t* pattern, int recursive,
               SearchCollect collect, const std::atomic<int>* abort, CLogPane* window,
-              std::mutex* lock, const char16_t* suffix, int depth, int maxDepth, int* firstFlag) {
-    SearchRequest request{list, TextToFileName(pattern), recursive, collect, abort, window,
-                          lock, suffix ? suffix : u"",   maxDepth};
+              std::mutex* lock, const char16_t* suffix, int depth, int maxDepth, int* firstFlag,
+              std::u16string* unreadable) {
+    SearchRequest request{list, TextToFileName(pattern), recursive, collect,   abort, window,
+                          lock, suffix ? suffix : u"",   maxDepth,  unreadable};
     return Search(request, folder, depth, firstFlag);
 }
 

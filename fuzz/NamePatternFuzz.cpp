@@ -3,8 +3,8 @@
 // names in bounded time.
 #include "foundation/CCharArrayW.h"
 #include "platform/Utf8.h"
-#include "tally/CModalMessage.h"
-#include "tally/CRegexList.h"
+#include "replay/CModalMessage.h"
+#include "replay/CRegexList.h"
 
 #include <cstdlib>
 #include <string>

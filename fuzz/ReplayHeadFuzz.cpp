@@ -1,10 +1,10 @@
 // Any bytes as a replay file: the reader accepts or refuses them, never reads beyond them.
 #include "foundation/CCharW.h"
 #include "platform/Utf8.h"
+#include "replay/CPrdInfo.h"
+#include "replay/PrdHead.h"
+#include "replay/ReadPrdInfo.h"
 #include "support/FuzzFile.h"
-#include "tally/CPrdInfo.h"
-#include "tally/PrdHead.h"
-#include "tally/ReadPrdInfo.h"
 
 #include <cstdlib>
 #include <vector>

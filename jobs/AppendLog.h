@@ -8,6 +8,6 @@ class CLogPane;
 inline constexpr int kLogTrimThreshold = 15000;
 inline constexpr int kLogTrimAmount = 5000;
 
-// The whole append runs inside one CLogPane::Run, so it is atomic on the pane's thread.
+// The whole append runs inside one CLogPane::Run, so no other append comes between its steps.
 // An empty text or a missing pane adds nothing.
 void AppendLog(CLogPane* pane, const char16_t* text, LogMode mode);

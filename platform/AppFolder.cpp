@@ -56,6 +56,7 @@ std::string GetProgramFolder() {
     const std::string executableFolder = GetExecutableFolder();
     switch (ChooseProgramFolderKind(homeOverride, executableFolder)) {
     case ProgramFolderKind::Override:
+        MakePrivateFolderChain(homeOverride);
         return WithTrailingSlash(homeOverride);
     case ProgramFolderKind::Portable:
         return executableFolder;

@@ -16,7 +16,9 @@ bool IsLowSurrogate(char16_t unit) {
 }
 
 // The length of the valid UTF-8 sequence at the start of bytes and its code point; 0 when the
-// first byte starts none (stray, overlong, surrogate, beyond U+10FFFF or cut short).
+// first byte starts none (stray, F8 to FF, overlong, surrogate, beyond U+10FFFF or cut short).
+// F8 to FF lead no sequence: read as four-byte leads, their low bits would give code points
+// that encode back with another lead, and the name would not open again.
 int DecodeSequence(std::string_view bytes, char32_t& point) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
     const uint8_t lead = byte(0);
@@ -24,7 +26,11 @@ int DecodeSequence(std::string_view bytes, char32_t& point) {
         point = lead;
         return 1;
     }
-    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    const int length = lead >= 0xF8   ? 0
+                       : lead >= 0xF0 ? 4
+                       : lead >= 0xE0 ? 3
+                       : lead >= 0xC0 ? 2
+                                      : 0;
     if (length == 0 || bytes.size() < static_cast<size_t>(length)) {
         return 0;
     }

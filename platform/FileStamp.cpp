@@ -1,21 +1,42 @@
 #include "platform/FileStamp.h"
 
+#include "platform/LongPaths.h"
+#include "platform/OpenFaults.h"
 #include "platform/StampRing.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+long long Nanoseconds(const timespec& time) {
+    return static_cast<long long>(time.tv_sec) * 1000000000LL +
+           static_cast<long long>(time.tv_nsec);
+}
+
+} // namespace
+
 FoundStamp ReadStampAt(int folderFd, const char* name) {
     struct stat info {};
     FoundStamp found;
-    if (folderFd < 0 || fstatat(folderFd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)) {
+    if (folderFd < 0) {
+        return found;
+    }
+    if (fstatat(folderFd, name, &info, 0) != 0) {
+        // A missing file, a dangling link and a loop of links are nothing to read.
+        found.failed = errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
+        return found;
+    }
+    if (!S_ISREG(info.st_mode)) {
         return found;
     }
     found.found = true;
     found.stamp.size = static_cast<long long>(info.st_size);
-    found.stamp.modifiedNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL +
-                             static_cast<long long>(info.st_mtim.tv_nsec);
+    found.stamp.modifiedNs = Nanoseconds(info.st_mtim);
+    found.stamp.changeNs = Nanoseconds(info.st_ctim);
+    found.stamp.fileId = static_cast<unsigned long long>(info.st_ino);
     return found;
 }
 
@@ -27,8 +48,11 @@ StampFolder::~StampFolder() {
 
 int StampFolder::Open(const std::string& folder) {
     Close();
-    folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return folderFd >= 0 ? 0 : -1;
+    if (const int fault = OpenFault(OpenedKind::Folder, folder); fault != 0) {
+        return fault;
+    }
+    folderFd = OpenAnyLength(folder, O_RDONLY | O_DIRECTORY);
+    return folderFd >= 0 ? 0 : errno;
 }
 
 bool StampFolder::Read(const std::string& name, FileStamp& stamp) const {

@@ -1,18 +1,28 @@
 #pragma once
-// Size and modification time of a file: what tells a cache whether the file changed.
+// What tells a cache whether a file changed. Size and modification time alone miss a rewrite
+// that keeps both (a copy that keeps times, a restored time, a file system counting in 2 s), so
+// the stamp also holds what no tool can set back: the time the system last changed the file, and
+// the file's own number, which a file put in its place does not share.
 #include <memory>
 #include <string>
 #include <vector>
 
 struct FileStamp {
     long long size = 0;
-    long long modifiedNs = 0; // nanoseconds since 1970-01-01 UTC
+    long long modifiedNs = 0;      // nanoseconds since 1970-01-01 UTC
+    long long changeNs = 0;        // when its data or attributes last changed, as modifiedNs
+    unsigned long long fileId = 0; // its number on its volume
+
+    bool operator==(const FileStamp&) const = default;
 };
 
 // A file's stamp; found is false when nothing is there or it is not a regular file.
 struct FoundStamp {
     FileStamp stamp;
     bool found = false;
+    // Not found because the lookup failed (no access, an I/O error, no memory): whether a file
+    // is there is not known.
+    bool failed = false;
 };
 
 // The stamp of the file name in the folder open as folderFd, following symbolic links.
@@ -33,7 +43,7 @@ public:
     StampFolder& operator=(const StampFolder&) = delete;
     ~StampFolder();
 
-    // Opens the folder (closing the one held before): 0, or -1.
+    // Opens the folder (closing the one held before): 0, or the errno of the failure.
     int Open(const std::string& folder);
     // The stamp of the file name in the open folder. Follows symbolic links. false when nothing
     // is there, it is not a regular file, or no folder is open.

@@ -1,5 +1,8 @@
 #include "platform/Files.h"
 
+#include "platform/LongPaths.h"
+#include "platform/OpenFaults.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,7 +55,7 @@ FileCause FileHandle::Open(const std::string& path, FileOpenMode mode) {
         return OpenForReading(path, length);
     }
     Close();
-    int opened = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+    int opened = OpenAnyLength(path, OpenFlags(mode), 0666);
     if (opened < 0) {
         return LastCause();
     }
@@ -62,7 +65,10 @@ FileCause FileHandle::Open(const std::string& path, FileOpenMode mode) {
 
 FileCause FileHandle::OpenForReading(const std::string& path, long long& length) {
     Close();
-    int opened = open(path.c_str(), OpenFlags(FileOpenMode::Read) | O_CLOEXEC);
+    if (const int fault = OpenFault(OpenedKind::File, path); fault != 0) {
+        return FileCauseFromErrno(fault);
+    }
+    int opened = OpenAnyLength(path, OpenFlags(FileOpenMode::Read));
     if (opened < 0) {
         return LastCause();
     }

@@ -1,5 +1,7 @@
 #include "platform/FilesEntry.h"
 
+#include "platform/LongPaths.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -8,7 +10,7 @@
 
 PathKind ProbePath(const std::string& path) {
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
+    if (StatAnyLength(path, info, true) != 0) {
         return PathKind::Missing;
     }
     return S_ISDIR(info.st_mode) ? PathKind::Folder : PathKind::NotFolder;
@@ -16,7 +18,7 @@ PathKind ProbePath(const std::string& path) {
 
 bool EntryExists(const std::string& path) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
+    return StatAnyLength(path, info, false) == 0;
 }
 
 FileCause RenameEntry(const std::string& from, const std::string& to) {

@@ -6,6 +6,7 @@
 #include "platform/WideText_win.h"
 
 #include <memory>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -69,6 +70,24 @@ bool Matches(std::wstring_view pattern, std::wstring_view name) {
 
 int MakeFolder(const std::string& path) {
     return CreateDirectoryW(SystemPath(path).c_str(), nullptr) ? 0 : -1;
+}
+
+std::string CurrentFolderName() {
+    const DWORD length = GetCurrentDirectoryW(0, nullptr);
+    if (length == 0) {
+        return std::string();
+    }
+    std::vector<wchar_t> buffer(length);
+    const DWORD written = GetCurrentDirectoryW(length, buffer.data());
+    if (written == 0 || written >= length) {
+        return std::string();
+    }
+    std::string folder = ProgramPath(std::wstring_view(buffer.data(), written));
+    // A drive's root is "C:/", every other folder has no separator at its end.
+    if (folder.size() > 3 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
 }
 
 FolderReader::~FolderReader() {

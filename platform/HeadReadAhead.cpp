@@ -1,8 +1,13 @@
 #include "platform/HeadReadAhead.h"
 
 #include "platform/FileNames.h"
+#include "platform/LongPaths.h"
+#include "platform/OpenFaults.h"
+#include "platform/OpenFileRoom.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <liburing.h>
 #include <sys/stat.h>
@@ -10,13 +15,14 @@
 
 namespace {
 
-// Files in flight: enough to keep a disk busy, few enough to stay a small fixed set of buffers.
-constexpr int kWindow = 64;
-// The window is topped up when half of it has been taken, so that one submission carries many
-// opening requests.
-constexpr int kRefillAt = kWindow / 2;
-// Each file has at most one request in flight, plus the closing of files already decided.
-constexpr unsigned kQueueEntries = 4 * kWindow;
+// Files in flight at most: enough to keep a disk busy, few enough to stay a small fixed set of
+// buffers.
+constexpr int kLargestWindow = 64;
+// Descriptors left to the rest of the process while files are in flight: the index and its log,
+// the folder of the stamps, the window system's own files.
+constexpr int kDescriptorReserve = 16;
+constexpr int kOperations[] = {IORING_OP_OPENAT, IORING_OP_STATX, IORING_OP_READ, IORING_OP_CLOSE,
+                               IORING_OP_ASYNC_CANCEL};
 // How long a wait lasts before the abort flag is looked at again.
 constexpr long long kAbortCheckNanoseconds = 50'000'000;
 constexpr uint64_t kCloseTag = ~uint64_t{0};
@@ -34,16 +40,39 @@ struct Slot {
     FileHead head;
 };
 
+// Whether the kernel knows every operation the read-ahead sends: a ring can exist on a kernel
+// that lacks some of them.
+bool RingHasOperations(io_uring& ring) {
+    io_uring_probe* probe = io_uring_get_probe_ring(&ring);
+    bool all = probe != nullptr;
+    for (const int operation : kOperations) {
+        all = all && io_uring_opcode_supported(probe, operation) != 0;
+    }
+    io_uring_free_probe(probe);
+    return all;
+}
+
 } // namespace
 
 class HeadReadAhead::Ring {
 public:
     Ring(HeadReadRules rules, int count, HeadPathSource paths)
-        : rules(rules), count(count), paths(std::move(paths)), slots(kWindow) {}
+        : rules(rules), count(count), paths(std::move(paths)) {}
     ~Ring();
 
+    // The window is as wide as the open-file limit allows, less the ring's own descriptor.
     bool Start() {
-        started = io_uring_queue_init(kQueueEntries, &ring, 0) == 0;
+        window = std::min(kLargestWindow, OpenFileRoom(kDescriptorReserve) - 1);
+        if (window < 1) {
+            return false;
+        }
+        // Each file has at most one request in flight, plus the closing of files already decided.
+        started = io_uring_queue_init(static_cast<unsigned>(4 * window), &ring, 0) == 0;
+        if (started && !RingHasOperations(ring)) {
+            io_uring_queue_exit(&ring);
+            started = false;
+        }
+        slots.resize(started ? static_cast<size_t>(window) : 0);
         return started;
     }
     const FileHead* Take(int index, const std::atomic<int>& abort);
@@ -67,6 +96,7 @@ private:
     int count;
     HeadPathSource paths;
     std::vector<Slot> slots;
+    int window = 0;
     io_uring ring{};
     bool started = false;
     bool draining = false;
@@ -94,12 +124,14 @@ io_uring_sqe* HeadReadAhead::Ring::NextEntry() {
 }
 
 void HeadReadAhead::Ring::Fill() {
-    if (nextToOpen - taken > kRefillAt) {
+    // The window is topped up when half of it has been taken, so that one submission carries
+    // many opening requests.
+    if (nextToOpen - taken > window / 2) {
         return;
     }
     // The slot of `taken` is the caller's until the next Take, so the window ends before it.
-    while (nextToOpen < count && nextToOpen < taken + kWindow) {
-        Open(slots[nextToOpen % kWindow], nextToOpen);
+    while (nextToOpen < count && nextToOpen < taken + window) {
+        Open(slots[static_cast<size_t>(nextToOpen % window)], nextToOpen);
         ++nextToOpen;
     }
 }
@@ -111,9 +143,20 @@ void HeadReadAhead::Ring::Open(Slot& slot, int index) {
     slot.head.size = 0;
     slot.head.cause = FileCause::None;
     slot.path = TextToFileName(paths(index));
+    const int slotNumber = index % window;
+    if (const int fault = OpenFault(OpenedKind::File, slot.path); fault != 0) {
+        Advance(slot, slotNumber, -fault);
+        return;
+    }
+    if (slot.path.size() >= PATH_MAX) {
+        // Too long for the ring to open: opened here, a folder at a time, and read as any other.
+        const int fd = OpenAnyLength(slot.path, kFileOpenFlags);
+        Advance(slot, slotNumber, fd >= 0 ? fd : -errno);
+        return;
+    }
     io_uring_sqe* entry = NextEntry();
     io_uring_prep_openat(entry, AT_FDCWD, slot.path.c_str(), kFileOpenFlags, 0);
-    io_uring_sqe_set_data64(entry, static_cast<uint64_t>(index % kWindow));
+    io_uring_sqe_set_data64(entry, static_cast<uint64_t>(slotNumber));
 }
 
 void HeadReadAhead::Ring::StatOpened(Slot& slot, int slotNumber) {
@@ -163,6 +206,7 @@ void HeadReadAhead::Ring::Advance(Slot& slot, int slotNumber, int result) {
     switch (slot.step) {
     case Step::Open:
         if (result < 0) {
+            slot.head.cause = FileCauseFromErrno(-result);
             Finish(slot, FileHeadOutcome::NotOpened);
             return;
         }
@@ -186,10 +230,13 @@ void HeadReadAhead::Ring::Advance(Slot& slot, int slotNumber, int result) {
 
 // The same rule as opening a file for reading: a regular file within the size limit.
 void HeadReadAhead::Ring::AfterStat(Slot& slot, int slotNumber, int result) {
-    const bool readable = result == 0 && S_ISREG(slot.status.stx_mode) &&
-                          static_cast<long long>(slot.status.stx_size) <= rules.maxFileBytes;
-    if (!readable || draining) {
-        Finish(slot, FileHeadOutcome::NotOpened);
+    if (result < 0 || !S_ISREG(slot.status.stx_mode) || draining) {
+        slot.head.cause = result < 0 ? FileCauseFromErrno(-result) : FileCause::InvalidFile;
+        Finish(slot, FileHeadOutcome::NotOpened); // when draining, nobody takes it
+        return;
+    }
+    if (static_cast<long long>(slot.status.stx_size) > rules.maxFileBytes) {
+        Finish(slot, FileHeadOutcome::TooLarge);
         return;
     }
     ReadMore(slot, slotNumber);
@@ -232,7 +279,7 @@ void HeadReadAhead::Ring::WaitAndComplete() {
 const FileHead* HeadReadAhead::Ring::Take(int index, const std::atomic<int>& abort) {
     taken = index;
     Fill();
-    Slot& slot = slots[index % kWindow];
+    Slot& slot = slots[static_cast<size_t>(index % window)];
     while (slot.index != index || slot.step != Step::Done) {
         if (abort.load() != 0) {
             return nullptr;

@@ -15,14 +15,15 @@
 inline constexpr std::size_t kFileHeadCapacity = 128;
 
 enum class FileHeadOutcome {
-    NotOpened,  // missing, not a regular file, longer than the limit, or refused by the system
+    NotOpened,  // missing, not a regular file, or refused by the system (cause says why)
+    TooLarge,   // a regular file longer than the limit: its head is not read
     ReadFailed, // opened, but a read failed
     Read,       // the first bytes, up to the head size; fewer when the file is shorter
 };
 
 struct FileHead {
     FileHeadOutcome outcome = FileHeadOutcome::NotOpened;
-    FileCause cause = FileCause::None; // why the read failed
+    FileCause cause = FileCause::None; // why it was not opened or the read failed
     std::size_t size = 0;
     unsigned char bytes[kFileHeadCapacity] = {};
 };
@@ -43,7 +44,8 @@ public:
     // Cancels the requests in flight, waits for all of them and closes every file they opened.
     ~HeadReadAhead();
 
-    // False when the system offers no io_uring; the caller then reads each file itself.
+    // False when the system offers no io_uring, or not every operation it needs, or the open-file
+    // limit leaves no room for files in flight; the caller then reads each file itself.
     bool Start();
     // The head of file `index`, the one after the last taken, valid until the next call; null
     // when abort became non-zero before it arrived.

@@ -1,8 +1,8 @@
 #include "platform/PathSyntax.h"
 
-#include "platform/FileNames.h"
 #include "platform/WideText_win.h"
 
+#include <algorithm>
 #include <vector>
 #include <windows.h>
 
@@ -19,6 +19,27 @@ bool StartsWithDrive(std::u16string_view path) {
 
 bool IsUnc(std::u16string_view path) {
     return path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
+}
+
+size_t NextSeparator(std::u16string_view path, size_t from) {
+    while (from < path.size() && !IsSeparator(path[from])) {
+        ++from;
+    }
+    return from;
+}
+
+// The length of "//server/share" and the separator after it when there is one; 0 when path
+// names no share.
+size_t ShareRootLength(std::u16string_view path) {
+    if (!IsUnc(path)) {
+        return 0;
+    }
+    const size_t serverEnd = NextSeparator(path, 2);
+    if (serverEnd == 2 || serverEnd >= path.size()) {
+        return 0;
+    }
+    const size_t shareEnd = NextSeparator(path, serverEnd + 1);
+    return shareEnd == serverEnd + 1 ? 0 : std::min(shareEnd + 1, path.size());
 }
 
 std::u16string WithSlashes(std::u16string path) {
@@ -48,20 +69,19 @@ bool IsRootPath(std::u16string_view path) {
     if (StartsWithDrive(path)) {
         return path.size() == 2 || (path.size() == 3 && IsSeparator(path[2]));
     }
-    if (!IsUnc(path)) {
-        return false;
+    const size_t share = ShareRootLength(path);
+    return share > 0 && share == path.size();
+}
+
+std::u16string_view PathRoot(std::u16string_view path) {
+    if (!IsAbsolutePath(path)) {
+        return std::u16string_view();
     }
-    // "//server/share", with or without one separator after it.
-    size_t serverEnd = 2;
-    while (serverEnd < path.size() && !IsSeparator(path[serverEnd])) {
-        ++serverEnd;
+    if (StartsWithDrive(path)) {
+        return path.substr(0, 3);
     }
-    size_t shareEnd = serverEnd + 1;
-    while (shareEnd < path.size() && !IsSeparator(path[shareEnd])) {
-        ++shareEnd;
-    }
-    const bool named = serverEnd > 2 && shareEnd > serverEnd + 1 && shareEnd <= path.size();
-    return named && (shareEnd >= path.size() - 1);
+    const size_t share = ShareRootLength(path);
+    return path.substr(0, share > 0 ? share : 2);
 }
 
 std::u16string AbsoluteFromWorkingFolder(const std::u16string& path) {
@@ -81,22 +101,4 @@ std::u16string AbsoluteFromWorkingFolder(const std::u16string& path) {
         }
         buffer.resize(length + 1);
     }
-}
-
-std::u16string WorkingFolder() {
-    const DWORD length = GetCurrentDirectoryW(0, nullptr);
-    if (length == 0) {
-        return std::u16string();
-    }
-    std::vector<wchar_t> buffer(length);
-    const DWORD written = GetCurrentDirectoryW(length, buffer.data());
-    if (written == 0 || written >= length) {
-        return std::u16string();
-    }
-    std::u16string folder = FileNameToText(ProgramPath(std::wstring_view(buffer.data(), written)));
-    // A drive's root is "C:\", every other folder has no separator at its end.
-    if (folder.size() > 3 && folder.back() == u'/') {
-        folder.pop_back();
-    }
-    return folder;
 }

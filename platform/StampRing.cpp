@@ -8,7 +8,7 @@ namespace {
 
 // Lookups per submission: many per system call, a small fixed set of result buffers.
 constexpr unsigned kBatch = 256;
-constexpr unsigned kStampMask = STATX_TYPE | STATX_SIZE | STATX_MTIME;
+constexpr unsigned kStampMask = STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_CTIME | STATX_INO;
 
 bool RingCanStat(io_uring& ring) {
     io_uring_probe* probe = io_uring_get_probe_ring(&ring);
@@ -18,12 +18,23 @@ bool RingCanStat(io_uring& ring) {
     return supported;
 }
 
+long long Nanoseconds(const statx_timestamp& time) {
+    return static_cast<long long>(time.tv_sec) * 1000000000LL +
+           static_cast<long long>(time.tv_nsec);
+}
+
+// Only when the file system gave every part of the stamp.
+bool HasStamp(const struct statx& status) {
+    return (status.stx_mask & kStampMask) == kStampMask;
+}
+
 FoundStamp StampOf(const struct statx& status) {
     FoundStamp found;
     found.found = S_ISREG(status.stx_mode);
     found.stamp.size = static_cast<long long>(status.stx_size);
-    found.stamp.modifiedNs = static_cast<long long>(status.stx_mtime.tv_sec) * 1000000000LL +
-                             static_cast<long long>(status.stx_mtime.tv_nsec);
+    found.stamp.modifiedNs = Nanoseconds(status.stx_mtime);
+    found.stamp.changeNs = Nanoseconds(status.stx_ctime);
+    found.stamp.fileId = static_cast<unsigned long long>(status.stx_ino);
     return found;
 }
 
@@ -66,8 +77,9 @@ public:
             const size_t i = io_uring_cqe_get_data64(entry);
             const int result = entry->res;
             io_uring_cqe_seen(&ring, entry);
-            stamps[from + i] =
-                result == 0 ? StampOf(results[i]) : ReadStampAt(folderFd, names[from + i]);
+            stamps[from + i] = result == 0 && HasStamp(results[i])
+                                   ? StampOf(results[i])
+                                   : ReadStampAt(folderFd, names[from + i]);
             ++done;
         }
     }

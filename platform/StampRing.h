@@ -16,8 +16,8 @@ public:
     // False when the system offers no io_uring or cannot look up stamps through it.
     bool Start();
     // Only once Start answered true: the stamps of names (file names in the folder open as
-    // folderFd), in their order. A lookup that fails in the ring is made once more directly, so
-    // only the file system decides.
+    // folderFd), in their order. A lookup that fails in the ring, or answers without every part of
+    // the stamp, is made once more directly, so only the file system decides.
     void Read(int folderFd, const std::vector<const char*>& names, std::vector<FoundStamp>& stamps);
 
 private:

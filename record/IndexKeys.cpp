@@ -1,7 +1,7 @@
 #include "record/IndexKeys.h"
 
 #include "platform/FileNames.h"
-#include "record/SqliteDatabase.h"
+#include "record/sqlite/SqliteDatabase.h"
 
 FolderKeys MakeFolderKeys(const std::u16string& folder) {
     FolderKeys keys;

@@ -9,11 +9,14 @@
 #include "record/IndexEntries.h"
 #include "record/IndexKeys.h"
 #include "record/ReplayIndex.h"
-#include "tally/CTallyRun.h"
-#include "tally/PrdHead.h"
-#include "tally/ReadPrdInfo.h"
+#include "replay/CReplayListing.h"
+#include "replay/CReplayReader.h"
+#include "replay/PrdHead.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <optional>
 #include <sqlite3.h>
 #include <string_view>
 #include <vector>
@@ -32,7 +35,7 @@ int Failed(int status) {
     return ClassifyIndexStatus(status);
 }
 
-std::string KeyAt(const CTallyRun& listing, int i) {
+std::string KeyAt(const CReplayListing& listing, int i) {
     return TextToFileName(std::u16string_view(listing.files.GetAt(i),
                                               static_cast<size_t>(listing.files.GetLengthAt(i))));
 }
@@ -46,7 +49,7 @@ std::string_view FolderOf(std::string_view key) {
 class CListedFolder {
 public:
     // Takes the files from listing index first on that share its folder; the index after them.
-    int Read(const CTallyRun& listing, int first) {
+    int Read(const CReplayListing& listing, int first) {
         keys.clear();
         keys.push_back(KeyAt(listing, first));
         const std::string folder(FolderOf(keys.front()));
@@ -64,6 +67,9 @@ public:
 
     std::vector<std::string> keys;
     std::vector<FoundStamp> stamps; // of keys; none when the folder could not be opened
+    // The folder of keys when it could not be opened, though the listing read it: its files
+    // may all be there, so none of their rows may be dropped.
+    std::string unopened;
 
 private:
     void ReadStamps(const std::string& folder) {
@@ -71,7 +77,10 @@ private:
         for (const std::string& key : keys) {
             names.push_back(key.c_str() + folder.size());
         }
-        if (stampFolder.Open(folder.empty() ? "." : folder) != 0) {
+        const int opened = stampFolder.Open(folder.empty() ? "." : folder);
+        const bool gone = opened == ENOENT || opened == ENOTDIR;
+        unopened = opened == 0 || gone ? std::string() : folder;
+        if (opened != 0) {
             stamps.assign(keys.size(), FoundStamp());
             return;
         }
@@ -82,114 +91,181 @@ private:
     std::vector<const char*> names;
 };
 
-// Compares the listed files with the rows: the files to read. The rows of listed files are marked
-// as seen in stamps.
-std::vector<PendingFile> FindChanges(const CTallyRun& listing, CIndexedStamps& stamps) {
-    std::vector<PendingFile> pending;
+// What the comparison of the listed files with the rows found.
+struct Changes {
+    std::vector<PendingFile> pending; // new or changed: to read
+    // Listed, but their stamps could not be read, so whether they changed is not known: they are
+    // not read this time and lose their rows, so that no earlier head of theirs counts.
+    std::vector<PendingFile> unstamped;
+};
+
+// Compares the listed files with the rows. The rows of listed files are marked as seen in
+// stamps. 0, or kFolderUnreadable with the folder in counts when a listed folder could not be
+// opened.
+int FindChanges(const CReplayListing& listing, CIndexedStamps& stamps, Changes& changes,
+                ScanCounts& counts) {
     CListedFolder listed;
     for (int first = 0; first < listing.files.GetCount();) {
         const int next = listed.Read(listing, first);
+        if (!listed.unopened.empty()) {
+            std::string_view folder = listed.unopened;
+            folder.remove_suffix(folder.size() > 1 ? 1 : 0); // its "/"
+            counts.unreadableFolder = FileNameToText(folder);
+            return kFolderUnreadable;
+        }
         for (int i = first; i < next; ++i) {
             const FoundStamp& found = listed.stamps[static_cast<size_t>(i - first)];
             std::string& key = listed.keys[static_cast<size_t>(i - first)];
-            if (!found.found) {
+            if (!found.found && !found.failed) {
                 continue; // gone since the listing: its row, if any, is dropped
             }
             const FileStamp* indexed = stamps.See(key);
-            if (indexed == nullptr || indexed->size != found.stamp.size ||
-                indexed->modifiedNs != found.stamp.modifiedNs) {
-                pending.push_back(PendingFile{i, std::move(key), found.stamp});
+            if (found.failed) {
+                changes.unstamped.push_back(PendingFile{i, std::move(key), found.stamp});
+            } else if (indexed == nullptr || !(*indexed == found.stamp)) {
+                changes.pending.push_back(PendingFile{i, std::move(key), found.stamp});
             }
         }
         first = next;
     }
-    return pending;
+    return 0;
 }
 
-int DropVanished(CSqliteDatabase& database, const std::vector<std::string>& vanished,
-                 ScanCounts& counts) {
-    if (vanished.empty()) {
+// Commits a batch and copies it from the write-ahead log into the file at once: on a full disk the
+// copy fails, and the scan stops with no more than this one batch left in the log.
+int CommitBatch(CSqliteDatabase& database, CSqliteTransaction& transaction) {
+    const int status = transaction.Commit();
+    return status == SQLITE_OK ? database.Exec("PRAGMA wal_checkpoint(PASSIVE)") : status;
+}
+
+// Removes the rows of the vanished files and of the unstamped ones in one transaction; the
+// unstamped ones are said in the reader's messages.
+int DropRows(CSqliteDatabase& database, const CReplayListing& listing, CIndexedStamps& stamps,
+             const std::vector<PendingFile>& unstamped, CReplayReader& reader, ScanCounts& counts) {
+    const std::vector<std::string> vanished = stamps.Unseen();
+    if (vanished.empty() && unstamped.empty()) {
         return 0;
     }
     CSqliteTransaction transaction(database);
-    CIndexWriter writer(database);
+    CIndexWriter writer(database, stamps);
     int status = transaction.BeginStatus();
     for (auto key = vanished.begin(); status == SQLITE_OK && key != vanished.end(); ++key) {
         status = writer.Remove(*key);
     }
-    status = status == SQLITE_OK ? transaction.Commit() : status;
+    for (auto file = unstamped.begin(); status == SQLITE_OK && file != unstamped.end(); ++file) {
+        status = writer.Remove(file->key);
+    }
+    status = status == SQLITE_OK ? CommitBatch(database, transaction) : status;
     if (status != SQLITE_OK) {
         return Failed(status);
     }
     counts.dropped = static_cast<int>(vanished.size());
+    counts.notRead = static_cast<int>(unstamped.size());
+    for (const PendingFile& file : unstamped) {
+        reader.NoteCannotOpen(CCharW(listing.files.GetAt(file.listIndex)));
+    }
     return 0;
 }
 
-// Reads one file into its row, from its head when it was read ahead; an unreadable one gets a row
-// too, so it is not read again until it changes, and its message joins the others.
-int ReadIntoIndex(CTallyRun& listing, CIndexWriter& writer, const PendingFile& file,
-                  const FileHead* head) {
-    CCharW path(listing.files.GetAt(file.listIndex));
-    CCharW& message = listing.readMessage;
-    message.SetText(u"");
-    const bool read = head != nullptr ? TakePrdInfo(path, *head, listing.replay, message)
-                                      : ReadPrdInfo(path, listing.replay, message);
-    if (read) {
-        return writer.Put(file.key, file.stamp, &listing.replay);
+// What the batches of one scan share.
+struct ScanPass {
+    CSqliteDatabase& database;
+    CWorkData& job;
+    const CReplayListing& listing;
+    CReplayReader& reader;
+    CIndexedStamps& stamps;
+    const std::vector<PendingFile>& pending;
+    HeadReadAhead* ahead; // null when the heads are read in turn
+    ProgressGate gate;
+    ScanCounts& counts;
+};
+
+// Reads one file's head, from its head when it was read ahead. A row holds only what was read: a
+// file that is no replay gets one too, so it is not read again until it changes; a file that could
+// not be read gives none (its earlier row is removed, so that no earlier head of it counts, and it
+// is read again next time). Either way its message joins the others.
+std::optional<StoredHead> ReadHead(ScanPass& scan, const PendingFile& file, const FileHead* head) {
+    CCharW path(scan.listing.files.GetAt(file.listIndex));
+    const ReplayRead read = scan.reader.Read(path, head);
+    if (read.notRead) {
+        ++scan.counts.notRead;
+        return std::nullopt;
     }
-    if (!listing.unreadable.empty()) {
-        listing.unreadable += u"\r\n";
-    }
-    listing.unreadable += message.GetText();
-    return writer.Put(file.key, file.stamp, nullptr);
+    ++scan.counts.read;
+    return StoredHeadOf(read.replay);
 }
 
-// One transaction over pending[from, from + kScanBatch), the heads taken from ahead unless it is
-// null. An abort commits what was read.
-int ReadBatch(CSqliteDatabase& database, CTallyRun& listing,
-              const std::vector<PendingFile>& pending, size_t from, HeadReadAhead* ahead,
-              ProgressGate& gate, ScanCounts& counts) {
-    CSqliteTransaction transaction(database);
-    CIndexWriter writer(database);
-    int status = transaction.BeginStatus();
-    bool aborted = listing.job.abortRequested.load() != 0; // before any file is read
-    const size_t to = std::min(pending.size(), from + kScanBatch);
-    for (size_t i = from; status == SQLITE_OK && i < to && !aborted; ++i) {
+// Reads the heads of pending[from, from + kScanBatch) into heads, holding no lock on the index: a
+// slow disk keeps no other copy waiting. Stops at an abort; true then.
+bool ReadHeads(ScanPass& scan, size_t from, std::vector<std::optional<StoredHead>>& heads) {
+    const std::atomic<int>& abortRequested = scan.job.abortRequested;
+    if (abortRequested.load() != 0) {
+        return true; // before any file is read
+    }
+    const size_t to = std::min(scan.pending.size(), from + kScanBatch);
+    for (size_t i = from; i < to; ++i) {
         const FileHead* head = nullptr;
-        if (ahead != nullptr) {
-            head = ahead->Take(static_cast<int>(i), listing.job.abortRequested);
+        if (scan.ahead != nullptr) {
+            head = scan.ahead->Take(static_cast<int>(i), abortRequested);
             if (head == nullptr) {
-                aborted = true; // while waiting for the head
-                break;
+                return true; // while waiting for the head
             }
         }
-        status = ReadIntoIndex(listing, writer, pending[i], head);
-        ++counts.read;
-        aborted = listing.job.abortRequested.load() != 0 ||
-                  PassGate(gate, listing.job, static_cast<int>(i)) == 0;
+        heads.push_back(ReadHead(scan, scan.pending[i], head));
+        if (abortRequested.load() != 0 || PassGate(scan.gate, scan.job, static_cast<int>(i)) == 0) {
+            return true;
+        }
     }
-    status = status == SQLITE_OK ? transaction.Commit() : status;
-    if (status != SQLITE_OK) {
-        return Failed(status);
+    return false;
+}
+
+// Writes the rows of pending[from, from + heads.size()) in one short transaction; a file that
+// could not be read loses its row.
+int WriteRows(ScanPass& scan, size_t from, const std::vector<std::optional<StoredHead>>& heads) {
+    if (heads.empty()) {
+        return 0;
+    }
+    CSqliteTransaction transaction(scan.database);
+    CIndexWriter writer(scan.database, scan.stamps);
+    int status = transaction.BeginStatus();
+    for (size_t i = 0; status == SQLITE_OK && i < heads.size(); ++i) {
+        const PendingFile& file = scan.pending[from + i];
+        status = heads[i] ? writer.Put(file.key, file.stamp, *heads[i]) : writer.Remove(file.key);
+    }
+    status = status == SQLITE_OK ? CommitBatch(scan.database, transaction) : status;
+    return status == SQLITE_OK ? 0 : Failed(status);
+}
+
+// One batch: its heads read, then written. An abort writes what was read.
+int ReadBatch(ScanPass& scan, size_t from) {
+    std::vector<std::optional<StoredHead>> heads;
+    const bool aborted = ReadHeads(scan, from, heads);
+    if (const int written = WriteRows(scan, from, heads); written != 0) {
+        return written;
     }
     return aborted ? kAborted : 0;
 }
 
 } // namespace
 
-int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts& counts) {
+int UpdateReplayIndex(CSqliteDatabase& database, CWorkData& job, const CReplayListing& listing,
+                      CReplayReader& reader, ScanCounts& counts) {
     counts.listed = listing.files.GetCount();
     CIndexedStamps stamps;
-    const bool recursive = listing.values.includeSubfolders != 0;
     const int loaded =
-        LoadIndexedStamps(database, MakeFolderKeys(listing.values.tallyFolder), recursive, stamps);
-    if (loaded != SQLITE_OK) {
-        return Failed(loaded);
+        LoadIndexedStamps(database, MakeFolderKeys(listing.folder), listing.recursive, stamps);
+    if (loaded != 0) {
+        return loaded;
     }
-    const std::vector<PendingFile> pending = FindChanges(listing, stamps);
-    if (const int dropped = DropVanished(database, stamps.Unseen(), counts); dropped != 0) {
+    Changes changes;
+    if (const int found = FindChanges(listing, stamps, changes, counts); found != 0) {
+        return found;
+    }
+    if (const int dropped = DropRows(database, listing, stamps, changes.unstamped, reader, counts);
+        dropped != 0) {
         return dropped;
     }
+    const std::vector<PendingFile>& pending = changes.pending;
     // The heads arrive ahead of the batches, which still take them in list order.
     HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, static_cast<int>(pending.size()),
                         [&](int index) {
@@ -197,15 +273,15 @@ int UpdateReplayIndex(CSqliteDatabase& database, CTallyRun& listing, ScanCounts&
                             return std::u16string_view(listing.files.GetAt(listed));
                         });
     HeadReadAhead* heads = !pending.empty() && ahead.Start() ? &ahead : nullptr;
-    ProgressGate gate;
-    InitGate(gate, true, listing.job.clock->Tick(), static_cast<int>(pending.size()));
+    ScanPass scan{database, job, listing, reader, stamps, pending, heads, ProgressGate(), counts};
+    InitGate(scan.gate, true, job.clock->Tick(), static_cast<int>(pending.size()));
     for (size_t from = 0; from < pending.size(); from += kScanBatch) {
-        if (const int status = ReadBatch(database, listing, pending, from, heads, gate, counts);
-            status != 0) {
-            counts.progressShown = gate.lines > 0;
+        if (const int status = ReadBatch(scan, from); status != 0) {
+            counts.progressShown = scan.gate.lines > 0;
             return status;
         }
     }
-    counts.progressShown = gate.lines > 0;
+    counts.progressShown = scan.gate.lines > 0;
+    counts.rows = stamps.Rows();
     return 0;
 }

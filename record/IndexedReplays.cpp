@@ -2,8 +2,9 @@
 
 #include "platform/Utf8.h"
 #include "record/IndexKeys.h"
-#include "record/SqliteDatabase.h"
+#include "record/IndexRows.h"
 #include "record/ViewHash.h"
+#include "record/sqlite/SqliteDatabase.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,11 +15,10 @@ namespace {
 
 // Both come in the order of the paths (the key, and the folder index that ends in it); sorting by
 // time with the place as the last key then gives the order of time and path without SQLite
-// sorting wide rows.
-constexpr const char* kReplaysUnder = "SELECT played, name1, name2, games1, games2 FROM replay"
-                                      " WHERE path >= ?1 AND path < ?2 AND readable = 1";
-constexpr const char* kReplaysIn = "SELECT played, name1, name2, games1, games2 FROM replay"
-                                   " WHERE folder = ?1 AND readable = 1";
+// sorting wide rows. Every row of the folder is read, so that the rows can be compared with those
+// the scan left.
+constexpr const char* kReplaysUnder = "FROM replay WHERE path >= ?1 AND path < ?2";
+constexpr const char* kReplaysIn = "FROM replay WHERE folder = ?1";
 
 class CNameNumbers {
 public:
@@ -86,19 +86,26 @@ void SortByTimePlayed(std::vector<IndexedReplay>& replays) {
 int LoadIndexedReplays(CSqliteDatabase& database, const std::u16string& folder, bool recursive,
                        IndexedReplays& out) {
     const FolderKeys keys = MakeFolderKeys(folder);
-    CSqliteStatement statement(database, recursive ? kReplaysUnder : kReplaysIn);
+    CSqliteStatement statement(
+        database, SelectIndexRows(RowPart::Head, recursive ? kReplaysUnder : kReplaysIn).c_str());
     BindFolder(statement, keys, recursive);
+    CIndexRowReader reader(statement, keys, recursive, RowPart::Head, RowOrder::ByKey);
     CNameNumbers numbers(out.names);
-    int status = SQLITE_OK;
-    while ((status = statement.Step()) == SQLITE_ROW) {
+    int status = 0;
+    while ((status = reader.Next()) == 1) {
+        const IndexRowHead& head = reader.Row().head;
+        if (!head.readable) {
+            continue;
+        }
         IndexedReplay& replay = out.replays.emplace_back();
-        const std::string_view played = statement.ColumnBytes(0);
-        std::copy_n(played.begin(), std::min(played.size(), kPlayedLength), replay.played.begin());
-        replay.name1 = numbers.NumberOf(statement.ColumnBytes(1));
-        replay.name2 = numbers.NumberOf(statement.ColumnBytes(2));
-        replay.games1 = static_cast<int>(statement.ColumnInt64(3));
-        replay.games2 = static_cast<int>(statement.ColumnInt64(4));
+        std::copy_n(head.played.begin(), std::min(head.played.size(), kPlayedLength),
+                    replay.played.begin());
+        replay.name1 = numbers.NumberOf(head.name1);
+        replay.name2 = numbers.NumberOf(head.name2);
+        replay.games1 = static_cast<int>(head.games1);
+        replay.games2 = static_cast<int>(head.games2);
     }
+    out.rows = reader.Digest();
     SortByTimePlayed(out.replays);
-    return status == SQLITE_DONE ? SQLITE_OK : status;
+    return status;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The readable replays of a folder as the index holds them, in the order they were played.
 // Names are given numbers, so a name is matched against a pattern once, not once per replay.
+#include "record/IndexRow.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -23,9 +25,10 @@ struct IndexedReplay {
 struct IndexedReplays {
     std::vector<IndexedReplay> replays;
     std::vector<std::u16string> names;
+    RowSetDigest rows; // every row read, the unreadable files' too
 };
 
 // The replays under folder (only those directly in it unless recursive), by time played and
-// then by path. The SQLite result code: SQLITE_OK, or the failure.
+// then by path, each row checked: 0, or the IndexFailure.
 int LoadIndexedReplays(CSqliteDatabase& database, const std::u16string& folder, bool recursive,
                        IndexedReplays& out);

@@ -14,3 +14,6 @@ struct RecordFilter {
     // Games a replay needs to count, as in the tally.
     int minGames = 5;
 };
+
+// What the functions that compile the filter's patterns answer when one does not compile.
+inline constexpr int kRecordPatternError = -3;

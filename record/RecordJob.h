@@ -10,7 +10,7 @@
 #include <string>
 
 class CModalMessage;
-class CTallyRun;
+class CWorkData;
 class CWorkThread;
 
 struct RecordRequest {
@@ -23,6 +23,12 @@ struct RecordRequest {
 struct RecordOutcome {
     bool failed = false; // the folder, a pattern or the index stopped it; the log says why
     bool tableReady = false;
+    // The index file could not be used, so this run scanned every replay into a substitute index
+    // in memory, gone with the run: the table is true for this run, but nothing may be computed
+    // later from the index as if it held the replays.
+    bool indexInMemory = false;
+    // The folder the job listed, as the index's keys name it: what a later recompute asks for.
+    std::u16string folder;
     RecordTable table;
     ScanCounts scan;
 };
@@ -32,7 +38,7 @@ struct RecordOutcome {
 void RecordThreadProc(CWorkThread& context, const RecordRequest& request, RecordOutcome& outcome,
                       CModalMessage* messages);
 // 1 when the run came to an end, whatever the outcome; 0 when it was aborted.
-int RunRecord(CTallyRun& listing, const RecordRequest& request, RecordOutcome& outcome,
+int RunRecord(CWorkData& job, const RecordRequest& request, RecordOutcome& outcome,
               CModalMessage* messages);
 // The entry points that StartJob runs; request is copied, outcome must outlive the job.
 JobWorkers RecordJobWorkers(const RecordRequest& request, RecordOutcome& outcome,

@@ -30,6 +30,14 @@ std::u16string DescribeScan(const ScanCounts& counts) {
            u"個を索引から外したよー！ ＞∩（＞ヮ＜）q";
 }
 
+std::u16string DescribeNotRead(const ScanCounts& counts) {
+    if (counts.notRead <= 0) {
+        return std::u16string();
+    }
+    return Number(counts.notRead) +
+           u"個の録画ファイルが今回は読めなかったから、次回また読んでみるよー！ ＞∩（＞ヮ＜）q";
+}
+
 std::u16string DescribeRecordSkips(const RecordSkips& skips) {
     std::u16string lines;
     AddCountLine(lines, skips.tooShort, u"本数不足で");

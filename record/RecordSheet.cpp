@@ -5,7 +5,7 @@
 #include "record/OpponentOdds.h"
 #include "record/RecordNumbers.h"
 #include "record/RecordTable.h"
-#include "tally/SheetCells.h"
+#include "replay/SheetCells.h"
 
 namespace {
 

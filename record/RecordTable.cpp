@@ -1,28 +1,28 @@
 #include "record/RecordTable.h"
 
-#include "foundation/CCharArrayW.h"
 #include "record/IndexedReplays.h"
-#include "record/RecordDays.h"
-#include "record/RecordFilter.h"
+#include "record/RecordPatterns.h"
+#include "record/RecordVerdict.h"
 #include "record/ReplayIndex.h"
-#include "tally/CRegexList.h"
 
 #include <algorithm>
-#include <sqlite3.h>
-#include <string_view>
 
 namespace {
 
-// Whether each numbered name matches a pattern, worked out the first time it is asked.
+// Whether each numbered name passes one of the patterns' tests, worked out the first time it is
+// asked.
 class CNameVerdicts {
 public:
-    CNameVerdicts(const CRegexList& pattern, const std::vector<std::u16string>& names)
-        : pattern(pattern), names(names), verdicts(names.size(), kUnknown) {}
+    using Test = bool (CRecordPatterns::*)(const char16_t*) const;
 
-    bool Matches(int number) {
+    CNameVerdicts(const CRecordPatterns& patterns, Test test,
+                  const std::vector<std::u16string>& names)
+        : patterns(patterns), test(test), names(names), verdicts(names.size(), kUnknown) {}
+
+    bool Passes(int number) {
         signed char& verdict = verdicts[static_cast<size_t>(number)];
         if (verdict == kUnknown) {
-            verdict = pattern.MatchesAny(names[static_cast<size_t>(number)].c_str()) == 0;
+            verdict = (patterns.*test)(names[static_cast<size_t>(number)].c_str()) ? 1 : 0;
         }
         return verdict == 1;
     }
@@ -30,7 +30,8 @@ public:
 private:
     static constexpr signed char kUnknown = -1;
 
-    const CRegexList& pattern;
+    const CRecordPatterns& patterns;
+    Test test;
     const std::vector<std::u16string>& names;
     std::vector<signed char> verdicts;
 };
@@ -41,36 +42,48 @@ void SortOpponents(std::vector<OpponentLine>& lines) {
     });
 }
 
+void CountSkip(RecordVerdict verdict, RecordSkips& skips) {
+    switch (verdict) {
+    case RecordVerdict::TooShort:
+        ++skips.tooShort;
+        break;
+    case RecordVerdict::OutOfRange:
+        ++skips.outOfRange;
+        break;
+    case RecordVerdict::BothSides:
+        ++skips.bothSides;
+        break;
+    case RecordVerdict::NeitherSide:
+        ++skips.neitherSide;
+        break;
+    case RecordVerdict::OtherOpponent: // filtered out by choice, not passed over
+    case RecordVerdict::Counts:
+        break;
+    }
+}
+
 class CTableBuilder {
 public:
-    CTableBuilder(const IndexedReplays& replays, const RecordFilter& filter, const CRegexList& me,
-                  const CRegexList& opponent, RecordTable& table)
-        : replays(replays), filter(filter), mine(me, replays.names),
-          wanted(opponent, replays.names), lineOf(replays.names.size(), -1), table(table) {}
+    CTableBuilder(const IndexedReplays& replays, const RecordFilter& filter,
+                  const CRecordPatterns& patterns, RecordTable& table)
+        : replays(replays), filter(filter), mine(patterns, &CRecordPatterns::IsMine, replays.names),
+          wanted(patterns, &CRecordPatterns::IsWanted, replays.names),
+          lineOf(replays.names.size(), -1), table(table) {}
 
     void Add(const IndexedReplay& replay) {
-        RecordSkips& skips = table.skips;
-        if (replay.games1 + replay.games2 < filter.minGames) {
-            ++skips.tooShort;
+        const int names[2] = {replay.name1, replay.name2};
+        const RecordDecision decision = DecideRecordReplay(
+            filter, replay.Played(), replay.games1, replay.games2,
+            [&](int side) { return mine.Passes(names[side]); },
+            [&](int side) { return wanted.Passes(names[side]); });
+        if (decision.verdict != RecordVerdict::Counts) {
+            CountSkip(decision.verdict, table.skips);
             return;
         }
-        if (!PlayedWithin(replay.Played(), filter)) {
-            ++skips.outOfRange;
-            return;
-        }
-        const bool first = mine.Matches(replay.name1);
-        const bool second = mine.Matches(replay.name2);
-        if (first == second) {
-            ++(first ? skips.bothSides : skips.neitherSide);
-            return;
-        }
-        const int opponent = first ? replay.name2 : replay.name1;
-        if (!filter.opponent.empty() && !wanted.Matches(opponent)) {
-            return;
-        }
-        const int myGames = first ? replay.games1 : replay.games2;
-        const int theirGames = first ? replay.games2 : replay.games1;
-        AddMatch(LineOf(opponent), replay.Played(), myGames, theirGames);
+        const int myGames = decision.Mine(replay.games1, replay.games2);
+        const int theirGames = decision.Theirs(replay.games1, replay.games2);
+        AddMatch(LineOf(decision.Theirs(replay.name1, replay.name2)), replay.Played(), myGames,
+                 theirGames);
         AddMatch(table.total, replay.Played(), myGames, theirGames);
     }
 
@@ -96,14 +109,12 @@ private:
 
 int BuildRecordTable(const IndexedReplays& replays, const RecordFilter& filter,
                      CModalMessage* messages, RecordTable& table) {
-    CRegexList me(messages);
-    CRegexList opponent(messages);
-    if (CompileRecordPattern(me, filter.me) != 0 ||
-        (!filter.opponent.empty() && CompileRecordPattern(opponent, filter.opponent) != 0)) {
+    CRecordPatterns patterns(messages);
+    if (patterns.Compile(filter, true) != 0) {
         return kRecordPatternError;
     }
     table = RecordTable();
-    CTableBuilder builder(replays, filter, me, opponent, table);
+    CTableBuilder builder(replays, filter, patterns, table);
     for (const IndexedReplay& replay : replays.replays) {
         builder.Add(replay);
     }
@@ -112,17 +123,14 @@ int BuildRecordTable(const IndexedReplays& replays, const RecordFilter& filter,
 }
 
 int ComputeRecordTable(CSqliteDatabase& database, const std::u16string& folder, bool recursive,
-                       const RecordFilter& filter, CModalMessage* messages, RecordTable& table) {
+                       const RecordFilter& filter, CModalMessage* messages, RecordTable& table,
+                       const RowSetDigest* expected) {
     IndexedReplays replays;
-    const int status = LoadIndexedReplays(database, folder, recursive, replays);
-    if (status != SQLITE_OK) {
-        return ClassifyIndexStatus(status);
+    if (const int status = LoadIndexedReplays(database, folder, recursive, replays); status != 0) {
+        return status;
+    }
+    if (expected != nullptr && !(replays.rows == *expected)) {
+        return kIndexDisagrees;
     }
     return BuildRecordTable(replays, filter, messages, table);
-}
-
-int CompileRecordPattern(CRegexList& list, const std::u16string& pattern) {
-    CCharArrayW patterns;
-    patterns.Add(pattern.c_str());
-    return list.Compile(patterns) < 0 ? kRecordPatternError : 0;
 }

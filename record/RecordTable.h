@@ -2,6 +2,7 @@
 // The head-to-head table computed from the index alone: changing my pattern, the dates, the
 // minimum games or the opponent filter reads no replay.
 #include "record/OpponentLine.h"
+#include "record/RecordFilter.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 class CModalMessage;
 class CSqliteDatabase;
 struct IndexedReplays;
-struct RecordFilter;
+struct RowSetDigest;
 
 // Replays of the folder that the table leaves out, by reason, in the order they are tested.
 struct RecordSkips {
@@ -27,16 +28,12 @@ struct RecordTable {
     RecordSkips skips;
 };
 
-inline constexpr int kRecordPatternError = -3;
-
-class CRegexList;
-// Compiles one whole-name pattern of the filter into list: 0 or kRecordPatternError.
-int CompileRecordPattern(CRegexList& list, const std::u16string& pattern);
-
 // 0; kRecordPatternError when a pattern does not compile (messages has shown why).
 int BuildRecordTable(const IndexedReplays& replays, const RecordFilter& filter,
                      CModalMessage* messages, RecordTable& table);
 // Loads the folder's replays from the index and builds the table: 0, kRecordPatternError, or
-// the IndexFailure of a failed read of the index.
+// the IndexFailure of a failed read of the index. With expected (the rows a scan just left), also
+// kIndexDisagrees when the rows read are not those.
 int ComputeRecordTable(CSqliteDatabase& database, const std::u16string& folder, bool recursive,
-                       const RecordFilter& filter, CModalMessage* messages, RecordTable& table);
+                       const RecordFilter& filter, CModalMessage* messages, RecordTable& table,
+                       const RowSetDigest* expected = nullptr);

@@ -4,7 +4,9 @@
 #include "platform/Utf8.h"
 #include "record/IndexSchema.h"
 
+#include <chrono>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -32,8 +34,28 @@ std::string SetAside(const std::string& path) {
     return aside;
 }
 
+// SQLite's full check: b-tree order, every page's structure and each row against the folder
+// index. Quicker checks miss keys out of order.
+bool PassesIntegrityCheck(CSqliteDatabase& database) {
+    CSqliteStatement check(database, "PRAGMA integrity_check(1)");
+    return check.Step() == SQLITE_ROW && check.ColumnBytes(0) == "ok";
+}
+
 std::u16string Line(const std::string& path, const char16_t* middle) {
     return Utf8ToUtf16(path) + middle;
+}
+
+// Why this run works in memory: the index's folder is missing (the program folder could not be
+// made), or the file could not be opened or written.
+std::u16string MemoryNote(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    if (ProbePath(folder.empty() ? "/" : folder) != PathKind::Folder) {
+        return Line(folder,
+                    u"が作れなかったから、今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
+    }
+    return Line(path, u"が使えなかったから（ほかのQuorvaneが使用中かも）、"
+                      u"今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
 }
 
 } // namespace
@@ -52,8 +74,17 @@ IndexFailure ClassifyIndexStatus(int sqliteStatus) {
     }
 }
 
+CReplayIndex::~CReplayIndex() {
+    Close();
+}
+
 int CReplayIndex::Open(const std::string& indexPath, std::u16string& note) {
+    Close();
     path = indexPath;
+    inMemory = false;
+    if (lock.Open(path + kIndexLockSuffix) != 0 || !HoldShared()) {
+        return OpenInMemory(note);
+    }
     const int status = OpenFile();
     if (status == SQLITE_OK) {
         return 0;
@@ -63,10 +94,24 @@ int CReplayIndex::Open(const std::string& indexPath, std::u16string& note) {
 }
 
 int CReplayIndex::Recover(IndexFailure failure, std::u16string& note) {
+    if (failure == kIndexDisagrees && !inMemory && !PassesIntegrityCheck(database)) {
+        failure = kIndexBroken;
+    }
     if (failure == kIndexBroken && !inMemory) {
         return SetAsideAndReopen(failure, note);
     }
     return OpenInMemory(note);
+}
+
+void CReplayIndex::Close() {
+    // The last copy to close empties the write-ahead log, so no log is left taking up room; with
+    // another copy still working the log is its to keep.
+    if (database.IsOpen() && !inMemory && lock.TryExclusive()) {
+        database.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    // The file first: the lock guards it until it is closed.
+    database.Close();
+    lock.Close();
 }
 
 int CReplayIndex::OpenFile() {
@@ -74,13 +119,30 @@ int CReplayIndex::OpenFile() {
     return status != SQLITE_OK ? status : CheckIndexSchema(database);
 }
 
+bool CReplayIndex::HoldShared() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyWaitMs);
+    while (!lock.TryShared()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
+    // Only a file that no other copy has open may be moved: renaming another copy's file would
+    // part it from its log, and it would go on writing into a file nobody reads.
+    if (!lock.TryExclusive()) {
+        return OpenInMemory(note);
+    }
     database.Close();
     const std::string aside = SetAside(path);
     note = Line(path, failure == kIndexNewer ? u"は新しい版のQuorvaneの索引だから、"
                                              : u"は壊れていたから、");
     note += Utf8ToUtf16(aside) + u"によけて作り直すよー！ ＞∩（＞ヮ＜）q";
     const int status = OpenFile();
+    lock.TryShared(); // the new file is made: other copies may open it now
     if (status == SQLITE_OK) {
         return 0;
     }
@@ -91,10 +153,9 @@ int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
 }
 
 int CReplayIndex::OpenInMemory(std::u16string& note) {
-    database.Close();
+    Close();
     inMemory = true;
-    note = Line(path, u"が使えなかったから（ほかのQuorvaneが使用中かも）、"
-                      u"今回はメモリの中で索引を作るよー！ ＞∩（＞ヮ＜）q");
+    note = MemoryNote(path);
     const int status = database.Open(":memory:", 0);
     return status == SQLITE_OK && CheckIndexSchema(database) == SQLITE_OK ? 0 : -1;
 }

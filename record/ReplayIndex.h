@@ -2,19 +2,28 @@
 // The replay index: one SQLite file in the program folder holding the head of every replay the
 // scans have read, keyed by the replay's path. It is a cache that the replays can always rebuild,
 // so a file it cannot use is set aside or replaced rather than trusted or repaired.
-#include "record/SqliteDatabase.h"
+#include "platform/FileLock.h"
+#include "record/sqlite/SqliteDatabase.h"
 
 #include <string>
 
 inline constexpr const char* kReplayIndexFileName = "replay-index.sqlite";
+// Beside the index: every copy that has the index open holds this file's lock shared.
+inline constexpr const char* kIndexLockSuffix = "-lock";
 // How long a lock that another copy holds is waited for: long enough for its batch to commit,
 // short enough that a stuck copy is noticed.
 inline constexpr int kIndexBusyWaitMs = 3000;
 
-// Why an operation on the index failed.
+// Why an operation on the index failed. Far from every SQLite result code (none is negative)
+// and from the other statuses the record passes along.
 enum IndexFailure : int {
-    kIndexBroken = -4,   // corrupt, not ours, or from a newer version: set aside and rebuild
-    kIndexUnusable = -5, // locked by another copy, read-only, disk full: work in memory this time
+    // Corrupt, not ours, or from a newer version: set aside and rebuild.
+    kIndexBroken = -1001,
+    // Locked by another copy, read-only, disk full: work in memory this time.
+    kIndexUnusable = -1002,
+    // The rows read are not those the scan left: damage, or another copy's writes in between.
+    // The file's integrity check tells which.
+    kIndexDisagrees = -1003,
 };
 
 // The failure an SQLite result code stands for.
@@ -23,24 +32,35 @@ IndexFailure ClassifyIndexStatus(int sqliteStatus);
 class CReplayIndex {
 public:
     explicit CReplayIndex(int busyWaitMs = kIndexBusyWaitMs) : busyWaitMs(busyWaitMs) {}
+    CReplayIndex(const CReplayIndex&) = delete;
+    CReplayIndex& operator=(const CReplayIndex&) = delete;
+    ~CReplayIndex();
 
     // Opens the index at path (UTF-8), making it when missing. A broken file is set aside and
     // made anew; when the file cannot be used at all an index in memory serves this run. note
     // receives the log line that says so. 0, or -1 when not even the memory index could be made.
     int Open(const std::string& path, std::u16string& note);
     // After an operation failed with failure: sets the file aside and makes it anew, or moves to
-    // memory, as Open does. 0 when a fresh index is ready.
+    // memory, as Open does (a disagreement moves to memory when the file checks out whole). 0
+    // when a fresh index is ready.
     int Recover(IndexFailure failure, std::u16string& note);
+    // Closes the index; the last copy to close it leaves its write-ahead log empty.
+    void Close();
 
     CSqliteDatabase& Database() { return database; }
     bool InMemory() const { return inMemory; }
 
 private:
     int OpenFile();
+    // Waits up to busyWaitMs for a copy that holds the file alone (setting it aside, or emptying
+    // its log as it closes) to let go.
+    bool HoldShared();
     int SetAsideAndReopen(int failure, std::u16string& note);
     int OpenInMemory(std::u16string& note);
 
     CSqliteDatabase database;
+    // Held shared while the file is open, so that no other copy moves it away meanwhile.
+    CFileLock lock;
     std::string path;
     int busyWaitMs;
     bool inMemory = false;

@@ -34,9 +34,8 @@ std::string AsciiPrefix(std::u16string_view text) {
     return ascii;
 }
 
-} // namespace
-
-int ReadLeadingInt(std::u16string_view text) {
+// The leading integer of text, its magnitude held up to one past the 32-bit range.
+int64_t LeadingValue(std::u16string_view text) {
     size_t i = SkipBlanks(text);
     bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
@@ -45,10 +44,20 @@ int ReadLeadingInt(std::u16string_view text) {
     }
     int64_t value = 0;
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        value = std::min<int64_t>(value * 10 + (text[i] - u'0'), int64_t{INT_MAX} + 1);
+        value = std::min<int64_t>(value * 10 + (text[i] - u'0'), int64_t{INT_MAX} + 2);
     }
-    value = negative ? -value : std::min<int64_t>(value, INT_MAX);
-    return static_cast<int>(value);
+    return negative ? -value : value;
+}
+
+} // namespace
+
+int ReadLeadingInt(std::u16string_view text) {
+    return static_cast<int>(std::clamp<int64_t>(LeadingValue(text), INT_MIN, INT_MAX));
+}
+
+bool LeadingIntOverflows(std::u16string_view text) {
+    const int64_t value = LeadingValue(text);
+    return value < INT_MIN || value > INT_MAX;
 }
 
 int ReadIntField(std::u16string_view text, int lo, int hi) {

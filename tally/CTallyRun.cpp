@@ -3,4 +3,5 @@
 #include "jobs/CWorkData.h"
 
 CTallyRun::CTallyRun(CWorkData& job, CModalMessage* messages)
-    : job(job), values(job.values), upperFilter(messages), lowerFilter(messages) {}
+    : job(job), values(job.values), listing(values.tallyFolder, values.includeSubfolders != 0),
+      upperFilter(messages), lowerFilter(messages) {}

@@ -2,11 +2,10 @@
 // The state of one tally run, owned by RunTally on the tally worker.
 #include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
-#include "tally/CPrdInfo.h"
-#include "tally/CRegexList.h"
+#include "replay/CRegexList.h"
+#include "replay/CReplayListing.h"
+#include "replay/CReplayReader.h"
 #include "tally/CTallyCount.h"
-
-#include <string>
 
 class CModalMessage;
 class CWorkData;
@@ -22,23 +21,18 @@ public:
 
     CWorkData& job;
     const JobSnapshot& values;
-    CCharArrayW files; // full paths in the order of the search
+    // The replays of the tally folder.
+    CReplayListing listing;
     CCharArrayW rows;
-    // The error text: why the folder gave no replays, or, once the rows are done, the messages
-    // of the unreadable replays (CR LF between them) that follow the save message.
+    // Once the rows are done, the messages of the unreadable replays (CR LF between them) that
+    // follow the save message, or the message of a failed save.
     CCharW errors;
-    // Those messages as the replays are read: appending each to a CCharW would copy the whole
-    // text every time, so thousands of unreadable replays would take minutes.
-    std::u16string unreadable;
     // Non-zero while the log's last line is a progress line that the next message replaces.
     int progress = 0;
     CTallyCount counts;
     // The sheet saved; empty until then.
     CCharW sheetPath;
-    // The replay in hand and the message of its failed read, reused from file to file rather than
-    // allocated anew for each of tens of thousands of replays.
-    CPrdInfo replay;
-    CCharW readMessage;
+    CReplayReader reader;
     // Each filter's pattern, compiled once it compiles.
     CRegexList upperFilter;
     CRegexList lowerFilter;

@@ -1,8 +1,8 @@
 #include "tally/SheetLines.h"
 
 #include "foundation/CCharW.h"
-#include "tally/CPrdInfo.h"
-#include "tally/SheetCells.h"
+#include "replay/CPrdInfo.h"
+#include "replay/SheetCells.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 #include "tally/TallyFiles.h"
 
+#include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
 #include "foundation/FileOpen.h"
 #include "jobs/CWorkData.h"
 #include "platform/HeadReadAhead.h"
-#include "tally/CPrdInfo.h"
+#include "replay/CPrdInfo.h"
+#include "replay/NameFilter.h"
+#include "replay/PrdHead.h"
 #include "tally/CTallyRun.h"
-#include "tally/NameFilter.h"
-#include "tally/PrdHead.h"
-#include "tally/ReadPrdInfo.h"
 #include "tally/SheetLines.h"
 #include "tally/TallyMessages.h"
 
@@ -47,19 +47,12 @@ void BuildRow(CTallyRun& run, const CPrdInfo& info, const CCharW& path, std::u16
 } // namespace
 
 int MakeTallyRow(CTallyRun& run, CCharW& path, const FileHead* head, std::u16string& row) {
-    CPrdInfo& info = run.replay;
-    CCharW& message = run.readMessage;
-    message.SetText(u"");
-    const bool read = head != nullptr ? TakePrdInfo(path, *head, info, message)
-                                      : ReadPrdInfo(path, info, message);
-    if (!read) {
-        if (!run.unreadable.empty()) {
-            run.unreadable += u"\r\n";
-        }
-        run.unreadable += message.GetText();
+    const CPrdInfo* replay = run.reader.Read(path, head).replay;
+    if (replay == nullptr) {
         ++run.counts.unreadable;
         return -1;
     }
+    const CPrdInfo& info = *replay;
     if (info.player1Games + info.player2Games < run.values.minGames) {
         ++run.counts.tooShort;
         return -1;
@@ -82,16 +75,17 @@ int MakeTallyRow(CTallyRun& run, CCharW& path, const FileHead* head, std::u16str
 }
 
 int TallyFiles(CTallyRun& run) {
-    const int total = run.files.GetCount();
+    const CCharArrayW& files = run.listing.files;
+    const int total = files.GetCount();
     // The heads arrive ahead of the loop, which still takes them one by one in list order, so
     // progress, messages and rows come out as if each file were read in its turn.
     HeadReadAhead ahead({kPrdHeadSize, kMaxReadBytes}, total,
-                        [&run](int index) { return std::u16string_view(run.files.GetAt(index)); });
+                        [&files](int index) { return std::u16string_view(files.GetAt(index)); });
     const bool readAhead = ahead.Start();
     CCharW path;
     std::u16string row;
     for (int i = 0; i < total; ++i) {
-        path.SetText(run.files.GetAt(i));
+        path.SetText(files.GetAt(i));
         const FileHead* head = readAhead ? ahead.Take(i, run.job.abortRequested) : nullptr;
         if (readAhead && head == nullptr) {
             return -2;

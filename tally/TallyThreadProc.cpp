@@ -6,8 +6,8 @@
 #include "jobs/CWorkThread.h"
 #include "jobs/JobFailure.h"
 #include "jobs/JobMessages.h"
+#include "replay/CollectReplayFiles.h"
 #include "tally/CTallyRun.h"
-#include "tally/CollectReplayFiles.h"
 #include "tally/TallyFiles.h"
 #include "tally/TallyMessages.h"
 #include "tally/TallyRecord.h"
@@ -28,17 +28,6 @@ void Fail(CTallyRun& run, const char16_t* message) {
     NoteJobFailure(run.job, message);
 }
 
-LogMode ReplacingProgress(int progress) {
-    return progress != 0 ? ReplaceLine : NewLine;
-}
-
-void WriteFoundLine(CTallyRun& run) {
-    CCharW line;
-    line.SetInt(run.files.GetCount());
-    line.Append(u"個の録画ファイルを発見したよー！ ＞∩（＞ヮ＜）q");
-    AppendLog(run.job.logPane, line.GetText(), ReplacingProgress(run.progress));
-}
-
 void WriteSkipSummary(CTallyRun& run) {
     const CTallyCount& counts = run.counts;
     if (counts.tooShort <= 0 && counts.skippedUpper <= 0 && counts.skippedLower <= 0) {
@@ -57,7 +46,7 @@ void KeepTallyRecord(const CTallyRun& run, int finished, TallyRecord* record) {
     if (record == nullptr) {
         return;
     }
-    record->filesFound = run.files.GetCount();
+    record->filesFound = run.listing.files.GetCount();
     record->counts = run.counts;
     record->sheetPath = run.sheetPath.GetText();
     record->ranToEnd = finished != 0;
@@ -67,16 +56,15 @@ void KeepTallyRecord(const CTallyRun& run, int finished, TallyRecord* record) {
 
 int RunTally(CTallyRun& run) {
     CLogPane* pane = run.job.logPane;
-    const int collected = CollectReplayFiles(run);
+    const int collected = CollectReplayFiles(run.job, run.listing);
     if (collected == kAborted) {
         return 0;
     }
     if (collected != 0) {
-        Fail(run, run.errors.GetText());
+        Fail(run, run.listing.error.GetText());
         return 1;
     }
-    WriteFoundLine(run);
-    run.progress = 0;
+    WriteFoundLine(run.job, run.listing);
     const int tallied = TallyFiles(run);
     if (tallied == kAborted) {
         return 0;
@@ -91,7 +79,7 @@ int RunTally(CTallyRun& run) {
         return 1;
     }
     AppendSheetFooter(run.rows, run.counts.accepted, run.values);
-    run.errors.SetText(run.unreadable.c_str());
+    run.errors.SetText(run.reader.Unreadable().c_str());
     const int saved =
         WriteTallySheet(run.values, pane, run.rows, run.errors, run.progress, run.sheetPath);
     if (!saved) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file of a layer includes a header of a layer above its own, or when a layer below
 # the window includes a Qt header. The layers, lowest first, as the README's layout table gives
-# them; each may include only itself and the layers it lists.
+# them; each may include only itself and the layers it lists. A layer may lie inside another's
+# folder (record/sqlite inside record): its files are its own layer's, not the outer one's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,19 +12,37 @@ declare -A allowed=(
     [analysis]=""
     [jobs]="foundation platform"
     [simulation]="jobs foundation platform"
-    [tally]="jobs foundation platform"
+    [replay]="jobs foundation platform"
+    [tally]="replay jobs foundation platform"
     [startup]="foundation platform"
-    [record]="simulation tally analysis jobs foundation platform"
-    [app]="startup record simulation tally analysis jobs foundation platform"
-    [cli]="record simulation tally analysis jobs foundation platform"
+    [record/sqlite]=""
+    [record]="record/sqlite simulation replay analysis jobs foundation platform"
+    [app]="startup record record/sqlite simulation tally replay analysis jobs foundation platform"
+    [cli]="record record/sqlite simulation tally replay analysis jobs foundation platform"
 )
+
+# Sets found to the layer that path lies in: the longest listed folder holding it, or else the
+# path's first folder.
+layer_of() {
+    local path="$1" layer
+    found="${path%%/*}"
+    for layer in "${!allowed[@]}"; do
+        if [[ "$path" == "$layer/"* && ${#layer} -gt ${#found} ]]; then
+            found="$layer"
+        fi
+    done
+}
 
 failures=0
 for layer in "${!allowed[@]}"; do
     [ -d "$layer" ] || continue
     while IFS=: read -r file line text; do
+        layer_of "$file"
+        [ "$found" = "$layer" ] || continue # checked as the inner layer's
         target="${text#*\"}"
-        target="${target%%/*}"
+        target="${target%%\"*}"
+        layer_of "$target"
+        target="$found"
         [ "$target" = "$layer" ] && continue
         [[ " ${allowed[$layer]} " == *" $target "* ]] && continue
         # A quoted include without a folder is not a layer's header.
@@ -32,8 +51,10 @@ for layer in "${!allowed[@]}"; do
         failures=$((failures + 1))
     done < <(grep -rnE '^\s*#\s*include\s*"[^"/]+/' "$layer" --include='*.h' --include='*.cpp' || true)
     if [ "$layer" != app ]; then
-        while IFS= read -r hit; do
-            echo "$hit: $layer/ includes a Qt header" >&2
+        while IFS=: read -r file line text; do
+            layer_of "$file"
+            [ "$found" = "$layer" ] || continue
+            echo "$file:$line:$text: $layer/ includes a Qt header" >&2
             failures=$((failures + 1))
         done < <(grep -rnE '^\s*#\s*include\s*<Q' "$layer" --include='*.h' --include='*.cpp' || true)
     fi

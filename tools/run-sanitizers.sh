@@ -3,7 +3,8 @@
 #   build-asan: everything (window included) with AddressSanitizer and UndefinedBehaviorSanitizer,
 #               all tests but the long load tests (label "slow"; the normal build runs those).
 #   build-tsan: the Qt-free core with ThreadSanitizer (Debian's Qt is not built for it and would
-#               give false reports); the tests of jobs, simulation, tally, cli and reliability.
+#               give false reports); the tests of jobs, replay, simulation, tally, record, cli
+#               and reliability.
 # Usage: tools/run-sanitizers.sh [asan|tsan]...   (no argument: both)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ steps=("$@")
 [ ${#steps[@]} -eq 0 ] && steps=(asan tsan)
 
 # The Qt-free core's test folders that run threads.
-tsan_layers=(jobs simulation tally cli reliability)
+tsan_layers=(jobs replay simulation tally record cli reliability)
 
 configure_and_build() {
     local dir="$1" flags="$2" gui="$3"

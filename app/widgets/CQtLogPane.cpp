@@ -35,16 +35,24 @@ CQtLogPane::CQtLogPane(QWidget* parent) : QPlainTextEdit(parent) {
 
 CQtLogPane::~CQtLogPane() = default;
 
-void CQtLogPane::Run(const std::function<void()>& fn) {
-    if (QThread::currentThread() == thread()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this, [&fn] { fn(); }, Qt::BlockingQueuedConnection);
+void CQtLogPane::ShowPendingText() {
+    viewBehind.store(false);
+    ShowText(GetAllText());
 }
 
 void CQtLogPane::OnTextChanged(const std::u16string& text) {
+    if (QThread::currentThread() == thread()) {
+        ShowText(text);
+        return;
+    }
+    // A search writes thousands of progress lines a second; a worker that waited for the view
+    // after each of them spent most of a scan waiting. One catch-up covers every change before it.
+    if (!viewBehind.exchange(true))
+        QMetaObject::invokeMethod(
+            this, [this] { ShowPendingText(); }, Qt::QueuedConnection);
+}
+
+void CQtLogPane::ShowText(const std::u16string& text) {
     QString shown = DocumentText(text);
     // Only what follows the part that stayed the same is rewritten: most changes add or replace
     // the last line, and laying the whole log out again for each progress line made a long tally

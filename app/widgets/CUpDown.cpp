@@ -22,6 +22,8 @@ CUpDown::CUpDown(QLineEdit* buddy, int minimum, int maximum, int acceleratedStep
     auto* down = new QToolButton(this);
     up->setArrowType(Qt::UpArrow);
     down->setArrowType(Qt::DownArrow);
+    up->setAccessibleName(QStringLiteral("増やす"));
+    down->setAccessibleName(QStringLiteral("減らす"));
     for (QToolButton* button : {up, down}) {
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);

@@ -32,10 +32,19 @@ struct SpinSpec {
     int step; // after one second of holding
 };
 
+// What a screen reader calls a control that has no label before it, or whose own text does not
+// tell it from another control of the page ("...", two "実行" buttons).
+struct InputName {
+    int id;
+    const char16_t* name;
+};
+
 struct PageTable {
     int width, height;
     const ControlSpec* controls;
     int controlCount;
     const SpinSpec* spins;
     int spinCount;
+    const InputName* names;
+    int nameCount;
 };

@@ -1,5 +1,6 @@
 #include "app/widgets/PageBuilder.h"
 
+#include "app/widgets/AccessibleNames.h"
 #include "app/widgets/CEditNumber.h"
 #include "app/widgets/CEditString.h"
 #include "app/widgets/CQtLogPane.h"
@@ -19,6 +20,7 @@ constexpr int kLabelGapUnits = 2;
 constexpr int kSpinWidthUnits = 9;
 constexpr int kLabelMarginUnits = 3;
 constexpr double kSmallestPointSize = 7.0;
+constexpr const char16_t* kLogName = u"ログ";
 
 QString Text(const char16_t* text) {
     return text ? QString::fromUtf16(text) : QString();
@@ -54,8 +56,11 @@ QWidget* MakeControl(QWidget* page, const ControlSpec& spec) {
         button->setAutoDefault(false);
         return button;
     }
-    case ControlKind::LogPane:
-        return new CQtLogPane(page);
+    case ControlKind::LogPane: {
+        auto* pane = new CQtLogPane(page);
+        pane->setAccessibleName(QString::fromUtf16(kLogName));
+        return pane;
+    }
     }
     return nullptr;
 }
@@ -83,7 +88,7 @@ void ShrinkToFit(QWidget* widget, int room) {
     }
 }
 
-void AddLabels(QWidget* page, const ControlSpec& spec, const QRect& rect,
+void AddLabels(QWidget* page, QWidget* control, const ControlSpec& spec, const QRect& rect,
                const DialogUnits& units) {
     int gap = units.ToPixelsX(kLabelGapUnits);
     if (HasLabelBefore(spec)) {
@@ -92,6 +97,7 @@ void AddLabels(QWidget* page, const ControlSpec& spec, const QRect& rect,
         int width = label->sizeHint().width();
         label->setGeometry(rect.left() - gap - width, rect.top(), width, rect.height());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        NameByLabel(*label, *control);
     }
     if (spec.suffix) {
         auto* label = new QLabel(Text(spec.suffix), page);
@@ -118,6 +124,7 @@ void AddSpins(QWidget* page, const PageTable& table, std::map<int, QWidget*>& co
         buddy->setGeometry(rect.adjusted(0, 0, -spinWidth, 0));
         auto* upDown = new CUpDown(buddy, spin.minimum, spin.maximum, spin.step, page);
         upDown->setObjectName(QString::number(spin.id));
+        upDown->setAccessibleName(buddy->accessibleName());
         upDown->setGeometry(rect.right() + 1 - spinWidth, rect.top(), spinWidth, rect.height());
         controls[spin.id] = upDown;
     }
@@ -150,12 +157,14 @@ std::map<int, QWidget*> BuildPage(QWidget* page, const PageTable& table, const D
             ShrinkToFit(widget, rect.width());
         if (spec.rightAligned)
             AlignRight(widget);
-        AddLabels(page, spec, rect, units);
+        AddLabels(page, widget, spec, rect, units);
         if (spec.id != 0) {
             widget->setObjectName(QString::number(spec.id));
             controls[spec.id] = widget;
         }
     }
+    for (int i = 0; i < table.nameCount; ++i)
+        NameControl(*controls.at(table.names[i].id), Text(table.names[i].name));
     AddSpins(page, table, controls, units);
     KeepControlsOnTop(*page);
     return controls;

@@ -1,5 +1,7 @@
 #include "app/widgets/QtModalMessage.h"
 
+#include "QuorvaneVersion.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
@@ -16,7 +18,8 @@ void ShowOnGuiThread(const QString& text, QWidget* owner) {
         Hook()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+    // Titled with the program's name, not with the name of its file.
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kQuorvaneName), text, QMessageBox::Ok,
                     owner ? owner->window() : nullptr);
     box.exec();
 }

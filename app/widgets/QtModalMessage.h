@@ -1,7 +1,7 @@
 #pragma once
 // A job's modal message (the tally's and the record's) as a message box on the GUI thread: a worker
 // that shows it waits until the box is closed.
-#include "tally/CModalMessage.h"
+#include "replay/CModalMessage.h"
 
 #include <QPointer>
 #include <QString>

@@ -8,21 +8,55 @@
 #include "app/pages/tally/CDlgWC.h"
 #include "app/widgets/CTabSP.h"
 #include "app/widgets/DialogUnits.h"
+#include "app/widgets/PageScroll.h"
 #include "app/window/AppIcon.h"
 #include "app/window/EventWait.h"
 #include "app/window/SharedFolderBoxes.h"
+#include "app/window/WindowFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
+// The size the pages were laid out for, and the tab control's place in it; the tab control keeps
+// its margins to the window's edges when the window is resized.
 constexpr int kWindowWidthUnits = 447;
 constexpr int kWindowHeightUnits = 379;
 constexpr int kTabX = 5, kTabY = 5, kTabWidth = 437, kTabHeight = 367;
+// A title bar and borders, until the window manager says how large its frame is.
+constexpr int kFrameSideUnits = 2, kFrameTopUnits = 14;
 constexpr int kJobEndPollMs = 20;
 constexpr int kPositionSaveDelayMs = 200;
+
+// The tab a key press switches to: +1 the next, -1 the previous, 0 none. Ctrl+PgDn, Ctrl+PgUp,
+// Ctrl+Tab and Ctrl+Shift+Tab switch from anywhere in the window; Ctrl+Right and Ctrl+Left on a
+// page (the tab bar moves by its arrow keys itself).
+int TabStep(const QKeyEvent& key, bool onPage) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (!(modifiers & Qt::ControlModifier))
+        return 0;
+    if (key.key() == Qt::Key_Right || key.key() == Qt::Key_Left)
+        return !onPage ? 0 : key.key() == Qt::Key_Right ? 1 : -1;
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    switch (key.key()) {
+    case Qt::Key_PageDown:
+        return shift ? 0 : 1;
+    case Qt::Key_PageUp:
+        return shift ? 0 : -1;
+    case Qt::Key_Tab:
+        return shift ? -1 : 1;
+    case Qt::Key_Backtab:
+        return -1;
+    default:
+        return 0;
+    }
+}
 
 } // namespace
 
@@ -30,18 +64,22 @@ CDlgBase::CDlgBase()
     : trayIcon(
           AppIcon(), [this] { tray.BringBack(); }, [this] { EndProgram(); }),
       tray(*this, trayIcon, [this] { return IsBusy(); }) {
-    setWindowTitle(QStringLiteral("Quorvane ver") + QString::fromLatin1(kQuorvaneVersion));
+    setWindowTitle(QString::fromLatin1(kQuorvaneName) + QStringLiteral(" ver") +
+                   QString::fromLatin1(kQuorvaneVersion));
     setWindowIcon(AppIcon());
-    // Title bar with system menu, minimise and close; no maximise (the size is fixed).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PageFont());
     DialogUnits units(PageFont());
-    setFixedSize(units.ToPixelsX(kWindowWidthUnits), units.ToPixelsY(kWindowHeightUnits));
+    fullSize = QSize(units.ToPixelsX(kWindowWidthUnits), units.ToPixelsY(kWindowHeightUnits));
+    frameAllowance = QMargins(units.ToPixelsX(kFrameSideUnits), units.ToPixelsY(kFrameTopUnits),
+                              units.ToPixelsX(kFrameSideUnits), units.ToPixelsY(kFrameSideUnits));
+    resize(fullSize);
     settings.RestoreWindowPosition(*this);
     minimizeOptions = settings.ReadOptions();
     CreatePages(units);
+    FitWindowOnScreen(*this, fullSize, frameAllowance);
     settings.RestoreTab(*this);
     SetUpTimers();
     qApp->installEventFilter(this);
@@ -51,19 +89,23 @@ CDlgBase::CDlgBase()
 void CDlgBase::CreatePages(const DialogUnits& units) {
     tabs = new CTabSP(this);
     tabs->setObjectName(QStringLiteral("1218"));
-    tabs->setGeometry(units.ToPixels(kTabX, kTabY, kTabWidth, kTabHeight));
+    const QRect place = units.ToPixels(kTabX, kTabY, kTabWidth, kTabHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(place.left(), place.top(), fullSize.width() - place.right() - 1,
+                               fullSize.height() - place.bottom() - 1);
+    layout->addWidget(tabs);
     simulationPage = new CDlgDD(jobs, nullptr);
     tallyPage = new CDlgWC(jobs, nullptr);
     jobs.AddSnapshotSource(
         [this](JobSnapshot& snapshot) { simulationPage->TakeSnapshot(snapshot); });
     jobs.AddSnapshotSource([this](JobSnapshot& snapshot) { tallyPage->TakeSnapshot(snapshot); });
-    tabs->addTab(simulationPage, QStringLiteral("簡易シミュレーション"));
+    tabs->addTab(InScrollArea(simulationPage, false), QStringLiteral("簡易シミュレーション"));
     exactPage = new CDlgEX([this] { return ReadSimulationInputs(*simulationPage); }, nullptr);
     FollowSimulationInputs(*simulationPage, exactPage, [this] { exactPage->ScheduleRefresh(); });
     connect(&jobs, &JobController::JobEnded, exactPage,
             [this](const LastRunResults& runs) { exactPage->ShowLastRun(runs); });
-    tabs->addTab(tallyPage, QStringLiteral("録画ファイルから勝敗を集計する"));
-    tabs->addTab(exactPage, QStringLiteral("理論値とグラフ"));
+    tabs->addTab(InScrollArea(tallyPage, false), QStringLiteral("録画ファイルから勝敗を集計する"));
+    tabs->addTab(InScrollArea(exactPage, false), QStringLiteral("理論値とグラフ"));
     CreateRecordPage();
     simulationPage->RestoreSettings(settings);
     tallyPage->RestoreSettings(settings);
@@ -80,7 +122,8 @@ void CDlgBase::CreateRecordPage() {
         simulationPage->SetWinRate(percent);
         SelectTab(0);
     });
-    tabs->addTab(recordPage, QStringLiteral("対戦成績"));
+    // Its table, chart and match list take whatever room the window has.
+    tabs->addTab(InScrollArea(recordPage, true), QStringLiteral("対戦成績"));
 }
 
 void CDlgBase::SetUpTimers() {
@@ -96,6 +139,9 @@ CDlgBase::~CDlgBase() {
     qApp->removeEventFilter(this);
     WaitForJobEndServingWorkers();
     SaveOnClose();
+    // Hidden while the job controller and every page still exist: the box that has focus hears
+    // of losing it, and its page may ask them.
+    hide();
 }
 
 void CDlgBase::WaitForJobEndServingWorkers() {
@@ -115,7 +161,7 @@ void CDlgBase::SelectTab(int index) {
 
 void CDlgBase::ShowSelectedPage() {
     // The tab widget shows the current page itself; keep focus inside the visible page.
-    QWidget* page = tabs->currentWidget();
+    QWidget* page = PageInside(tabs->currentWidget());
     if (page && isVisible() && !page->isAncestorOf(QApplication::focusWidget()))
         page->setFocus();
 }
@@ -132,6 +178,15 @@ void CDlgBase::PreviousTab() {
 
 int CDlgBase::GetSelectedTab() const {
     return tabs->currentIndex();
+}
+
+void CDlgBase::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (fittedToFrame)
+        return;
+    fittedToFrame = true;
+    // The window manager frames the window once it is shown: fit again with the real frame.
+    QTimer::singleShot(0, this, [this] { FitWindowOnScreen(*this, fullSize, frameAllowance); });
 }
 
 void CDlgBase::moveEvent(QMoveEvent* event) {
@@ -226,11 +281,14 @@ bool CDlgBase::HandleKey(QObject* watched, const QKeyEvent& key) {
         return true;
     bool onPage = simulationPage->isAncestorOf(widget) || tallyPage->isAncestorOf(widget) ||
                   exactPage->isAncestorOf(widget) || recordPage->isAncestorOf(widget);
-    if (onPage && (key.modifiers() & Qt::ControlModifier)) {
-        if (key.key() == Qt::Key_Left)
-            PreviousTab();
-        else if (key.key() == Qt::Key_Right)
-            NextTab();
-    }
-    return false;
+    const int step = TabStep(key, onPage);
+    if (step == 0)
+        return false;
+    // Taken here, so that no widget acts on it too (a combo box that ignores Ctrl+Right would
+    // pass it on to its page, now hidden, which would switch once more).
+    if (step > 0)
+        NextTab();
+    else
+        PreviousTab();
+    return true;
 }

@@ -3,7 +3,9 @@
 // the job controller they share, and the settings file. Enter and Escape never close it; Ctrl+Left
 // and Ctrl+Right on a page switch tabs. Every way of ending (close button, tray menu, end of
 // session) saves the settings and the pattern histories and then calls the end handler; while a job
-// runs the end is put off: the job is aborted and the program ends once it has ended.
+// runs the end is put off: the job is aborted and the program ends once it has ended. The window
+// can be resized and maximised; it opens as large as its pages, or as the screen allows, and each
+// page scrolls where the window is smaller than it.
 #include "app/settings/CFileINI.h"
 #include "app/window/JobController.h"
 #include "app/window/TrayControl.h"
@@ -56,6 +58,7 @@ public:
     CWorkData& GetJobRecord() { return jobs.Record(); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -85,6 +88,11 @@ private:
     // A drag moves the window many times; its position is written once the moves pause.
     QTimer positionSave;
     std::function<void()> endHandler;
+    // The client size the pages were laid out for, and the frame assumed before the real one
+    // is known.
+    QSize fullSize;
+    QMargins frameAllowance;
+    bool fittedToFrame = false;
     bool initialised = false;
     bool saved = false;
 };

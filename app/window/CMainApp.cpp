@@ -2,6 +2,7 @@
 
 #include "app/window/CDlgBase.h"
 #include "app/window/NumberLocale.h"
+#include "app/window/QtTranslations.h"
 #include "foundation/CCharW.h"
 #include "startup/CopyDataMessage.h"
 #include "startup/FolderListing.h"
@@ -58,6 +59,7 @@ int CMainApp::InitInstance(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     KeepNumbersLocaleIndependent();
+    InstallQtJapanese(app);
     return RunMainWindow(app);
 }
 

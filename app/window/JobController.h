@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-class CLogPane;
+class CQtLogPane;
 
 class JobController : public QObject {
     Q_OBJECT
@@ -25,10 +25,13 @@ public:
     void AddSnapshotSource(SnapshotSource source);
 
     // 0 when started, -1 when refused because a job runs; a refused start reads no page.
-    int StartPageJob(PageJob kind, CLogPane& logPane);
-    int Start(const JobWorkers& workers, CLogPane& logPane);
+    int StartPageJob(PageJob kind, CQtLogPane& logPane);
+    // ended, when given, is called once this job has ended, before JobEnded: a page hears of the
+    // end of its own run, and only of that.
+    int Start(const JobWorkers& workers, CQtLogPane& logPane, std::function<void()> ended = {});
     void RequestAbort() { jobRecord.abortRequested.store(1); }
-    bool IsBusy() const { return jobRecord.busy.load() != 0; }
+    // Until the end of the job has been handed on: its log shown, its starter told.
+    bool IsBusy() const { return running || jobRecord.busy.load() != 0; }
     CWorkData& Record() { return jobRecord; }
 
 signals:
@@ -42,6 +45,9 @@ private:
     JobResults results;
     CWorkData jobRecord;
     std::vector<SnapshotSource> snapshotSources;
+    bool running = false;
+    CQtLogPane* runningPane = nullptr;
+    std::function<void()> runEnded;
     // Watches a job until it ends.
     QTimer jobEndWatch;
 };

@@ -1,13 +1,16 @@
 // The log pane's view rewrites only what changed; whatever the change, it must show what laying
-// out the whole text again would show.
+// out the whole text again would show. A worker's lines never wait for the GUI thread.
 #include "app/widgets/CQtLogPane.h"
 
 #include "jobs/AppendLog.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <chrono>
+#include <future>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -55,6 +58,30 @@ private slots:
             pane.ReplaceSelection(pieces[random() % std::size(pieces)].c_str());
             QCOMPARE(pane.toPlainText(), WholeLayout(pane.GetAllText()));
         }
+    }
+
+    // A search writes a progress line for every tenth file; none of them may wait for the view.
+    void aWorkersLinesNeverWaitForTheGuiThread() {
+        CQtLogPane pane;
+        AppendLog(&pane, u"始めるよー！", NewLine);
+        std::promise<void> written;
+        std::thread worker([&] {
+            for (int i = 0; i < 5000; ++i) {
+                const std::u16string line = u"ファイルの検索中：" + std::u16string(i % 5 + 1, u'4');
+                AppendLog(&pane, line.c_str(), i == 0 ? NewLine : ReplaceLine);
+            }
+            AppendLog(&pane, u"おわったよー！", NewLine);
+            written.set_value();
+        });
+        // The GUI thread serves no event while it waits here.
+        std::future<void> done = written.get_future();
+        const bool alone = done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        QTRY_VERIFY(done.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+        worker.join();
+        QVERIFY(alone);
+        QTRY_COMPARE(pane.toPlainText(), WholeLayout(pane.GetAllText()));
+        QVERIFY(
+            pane.toPlainText().endsWith(QStringLiteral("ファイルの検索中：44444\nおわったよー！")));
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -76,6 +77,15 @@ class ExactPageTest : public QObject {
             }
         }
         return QString();
+    }
+
+    // The values of the inputs as they are now have been computed and are shown.
+    bool UpToDate() {
+        return QTest::qWaitFor([this] { return Page().IsUpToDate(); });
+    }
+    void ShowPage() {
+        window->SelectTab(2);
+        QVERIFY(UpToDate());
     }
 
     QChart* Chart(int index) { return Page().GetChartView(index).chart(); }
@@ -139,7 +149,7 @@ private slots:
         QCOMPARE(tabs->count(), 4);
         QCOMPARE(tabs->tabText(2), QStringLiteral("理論値とグラフ"));
         QCOMPARE(tabs->tabText(3), QStringLiteral("対戦成績"));
-        window->SelectTab(2);
+        ShowPage();
         QVERIFY(Page().isVisible());
         QVERIFY(Block(QStringLiteral("理論値：1本の勝率は33％（乱数では10814/32768＝")));
         QVERIFY(Block(QStringLiteral("理論値：1試合の最終スコアの分布")));
@@ -205,7 +215,7 @@ private slots:
         window->SelectTab(0);
         Type(1051, QStringLiteral("50"));
         Type(1282, QStringLiteral("1"));
-        window->SelectTab(2);
+        ShowPage();
         QCOMPARE(Value(QStringLiteral("1試合ごとの勝率")).left(10), QStringLiteral("50.000000％"));
     }
 
@@ -265,6 +275,7 @@ private slots:
             results.setRun = run;
             Page().ShowLastRun(results);
             Page().Refresh();
+            QVERIFY(UpToDate());
             QTreeWidgetItem* block = Block(kAccuracy);
             QVERIFY(block);
             QCOMPARE(block->child(1)->text(0), QStringLiteral("1試合ごとの勝率"));
@@ -321,6 +332,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         Page().Refresh();
+        QVERIFY(UpToDate());
         qInfo("refresh at N = 1000, K = W = 999999999: %lld ms", clock.elapsed());
         for (int chart = 0; chart < 3; ++chart) {
             for (QAbstractSeries* series : Chart(chart)->series()) {
@@ -343,6 +355,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         Page().Refresh();
+        QVERIFY(UpToDate());
         qInfo("refresh at N = 999999999: %lld ms", clock.elapsed());
         QVERIFY(Block(QStringLiteral("理論値：1本の勝率は33％（乱数では10814/32768＝")));
         QTreeWidgetItem* scores = Block(QStringLiteral("理論値：1試合の最終スコアの分布"));
@@ -353,6 +366,33 @@ private slots:
         QCOMPARE(CurveNames(0), QStringList({"5本先取", "20000本先取", "10000本先取"}));
     }
 
+    // A match of a billion games takes most of a second: the window serves its events meanwhile,
+    // the values shown stay until the new ones are there, and a chart asked for in between is
+    // saved once it shows them.
+    void aLongMatchIsComputedWhileTheWindowGoesOn() {
+        ShowPage();
+        const QString atTen = Value(QStringLiteral("1試合ごとの勝率"));
+        const QString path = QDir(home->Path()).filePath(QStringLiteral("scores.png"));
+        int dialogs = 0;
+        SetPngDialogHook([&](const QString&, const QString&) {
+            ++dialogs;
+            return path;
+        });
+        Control<QComboBox>(Page(), 1501)->setCurrentIndex(2);
+        Type(1282, QStringLiteral("999999999"));
+        QCOMPARE(Page().SaveShownChart(), 1);
+        bool servedWhileComputing = false;
+        QTimer::singleShot(0, this, [&] { servedWhileComputing = !Page().IsUpToDate(); });
+        QTRY_VERIFY(servedWhileComputing);
+        QCOMPARE(Value(QStringLiteral("1試合ごとの勝率")), atTen);
+        QCOMPARE(dialogs, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Page().IsUpToDate(), 60000);
+        QVERIFY(Value(QStringLiteral("1試合ごとの勝率")) != atTen);
+        QVERIFY(Chart(2)->title().contains(QStringLiteral("999999999本取れば勝ち")));
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!QImage(path).isNull());
+    }
+
     void chartChoiceAndPngFolderAreKeptInTheSettings() {
         const QString folder = QDir(home->Path()).filePath(QStringLiteral("pictures"));
         QDir().mkpath(folder);
@@ -361,7 +401,7 @@ private slots:
             suggested = offered;
             return QDir(folder).filePath(QStringLiteral("chart.png"));
         });
-        window->SelectTab(2);
+        ShowPage();
         Control<QComboBox>(Page(), 1501)->setCurrentIndex(2);
         QCOMPARE(Page().SaveShownChart(), 0);
         QVERIFY(window->close());
@@ -375,6 +415,7 @@ private slots:
         window->show();
         QCOMPARE(window->GetSelectedTab(), 2);
         QCOMPARE(Control<QComboBox>(Page(), 1501)->currentIndex(), 2);
+        QVERIFY(UpToDate());
         QCOMPARE(Page().SaveShownChart(), 0);
         QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(folder).absoluteFilePath());
         QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("final-scores.png"));
@@ -392,7 +433,7 @@ private slots:
             ++dialogs;
             return QString();
         });
-        window->SelectTab(2);
+        ShowPage();
         auto* save = Control<QPushButton>(Page(), 1502);
         save->setFocus();
         for (QWidget* target : {static_cast<QWidget*>(save), static_cast<QWidget*>(&Tree())}) {

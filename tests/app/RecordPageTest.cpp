@@ -3,17 +3,19 @@
 // an opponent picked for its matches and monthly chart, a recompute after the replays are gone,
 // the estimate handed to the simulation page, the sheet saved, and the inputs kept.
 #include "app/pages/record/CDlgHR.h"
-#include "app/pages/record/MonthChart.h"
+#include "app/pages/record/RecordChart.h"
+#include "app/pages/record/RecordStatusLabel.h"
 #include "app/pages/record/ReplayOpen.h"
 #include "app/pages/record/SheetSaveDialog.h"
 #include "app/pages/simulation/CDlgDD.h"
 #include "app/pages/tally/CDlgWC.h"
+#include "app/widgets/QtModalMessage.h"
 #include "app/window/CDlgBase.h"
+#include "record/sqlite/SqliteDatabase.h"
 #include "support/AppTestSupport.h"
 
 #include <QAbstractItemModel>
-#include <QBarSeries>
-#include <QBarSet>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +80,29 @@ QStringList Names(const QAbstractItemModel& model) {
     return Column(model, 0);
 }
 
+// The rate's points, over all pieces of its line.
+QList<QPointF> RatePoints(const QChart& chart) {
+    QList<QPointF> points;
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->name() == QString::fromUtf16(kRecordRateSeries))
+            points += qobject_cast<QLineSeries*>(series)->points();
+    }
+    return points;
+}
+
+// The height of each bar of games: the bars' outline rises, runs along the top, and falls.
+QList<double> GameCounts(const QChart& chart) {
+    QList<double> counts;
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->name() != QString::fromUtf16(kRecordGamesSeries))
+            continue;
+        const QList<QPointF> outline = qobject_cast<QAreaSeries*>(series)->upperSeries()->points();
+        for (qsizetype i = 1; i < outline.size(); i += 4)
+            counts << outline[i].y();
+    }
+    return counts;
+}
+
 } // namespace
 
 class RecordPageTest : public QObject {
@@ -92,10 +118,7 @@ class RecordPageTest : public QObject {
 
     void OpenWindow() {
         window = std::make_unique<CDlgBase>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(ShowActive(*window));
         window->SelectTab(RecordTab);
     }
     void TypeInto(int id, const QString& text) {
@@ -104,6 +127,10 @@ class RecordPageTest : public QObject {
         TypeIntoFocus(text);
     }
     void Click(int id) { ClickAtCentre(*Control<QWidget>(Page(), id)); }
+    // The page's answers from the index and its odds have all arrived.
+    bool Settled() {
+        return QTest::qWaitFor([this] { return !Page().IsWorking(); });
+    }
     void ClickHeader(int column) {
         QHeaderView& header = *Page().GetTable().horizontalHeader();
         Page().GetTable().scrollTo(Shown().index(0, column));
@@ -119,12 +146,35 @@ class RecordPageTest : public QObject {
         table.scrollTo(index);
         ClickInWindow(*window,
                       table.viewport()->mapTo(window.get(), table.visualRect(index).center()));
+        QVERIFY(Settled());
+    }
+    QString IndexPath() const { return HomeFile(QStringLiteral("replay-index.sqlite")); }
+    QString Status() { return Page().GetStatus().FullText(); }
+    void Recompute(int id, const QString& text) {
+        TypeInto(id, text);
+        KeyIntoFocus(*window, Qt::Key_Return);
+        QVERIFY(Settled());
+    }
+    // Another program holds the index so that no other connection can read it.
+    static void HoldExclusively(CSqliteDatabase& other, const QString& path) {
+        QCOMPARE(other.Open(path.toStdString(), 0), 0);
+        QCOMPARE(other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                            "DELETE FROM replay WHERE 0"),
+                 0);
+    }
+    // Paths of the match list's rows.
+    QStringList ListedPaths() {
+        QStringList paths;
+        for (int i = 0; i < Page().GetMatches().topLevelItemCount(); ++i)
+            paths << Page().GetMatches().topLevelItem(i)->text(kPathColumn);
+        return paths;
     }
     // The tree under replays/, my pattern and at least 2 games typed, the job run to its table.
-    void RunOverTree() {
+    // folder: how the tree's folder is typed, by default as its plain path.
+    void RunOverTree(const QString& folder = QString()) {
         for (const TreeReplay& replay : kTree)
             WriteFile(HomeFile(QStringLiteral("replays/") + replay.path), DatedReplay(replay));
-        TypeInto(1501, HomeFile(QStringLiteral("replays")));
+        TypeInto(1501, folder.isEmpty() ? HomeFile(QStringLiteral("replays")) : folder);
         if (!Control<QCheckBox>(Page(), 1503)->isChecked())
             Click(1503);
         TypeInto(1504, QStringLiteral("ME|ME2"));
@@ -132,6 +182,7 @@ class RecordPageTest : public QObject {
         Click(1509);
         QVERIFY(WaitForJobEnd(*window));
         QTRY_COMPARE(Shown().rowCount(), 5);
+        QVERIFY(Settled());
     }
 
 private slots:
@@ -142,6 +193,7 @@ private slots:
 
     void cleanup() {
         SetDesktopOpenHook(nullptr);
+        SetModalMessageHook(nullptr);
         SetSheetDialogHook(nullptr);
         if (QTest::currentTestFailed() && window)
             SaveScreenshot(*window, QStringLiteral("RecordPageTest-") +
@@ -164,7 +216,7 @@ private slots:
         // The first-to columns are named after the simulation page's value.
         QCOMPARE(Shown().headerData(7, Qt::Horizontal).toString(),
                  QStringLiteral("10先取の勝率(%)"));
-        const QString status = Page().GetStatus().text();
+        const QString status = Page().GetStatus().FullText();
         QVERIFY2(status.contains(QStringLiteral("両方が自分 1個")) &&
                      status.contains(QStringLiteral("どちらも自分以外 1個")) &&
                      status.contains(QStringLiteral("ゲーム数不足 1個")),
@@ -245,27 +297,14 @@ private slots:
             QCOMPARE(matches.topLevelItem(i)->text(kPathColumn), HomeFile(expected[i].path));
         }
 
-        QChart* chart = Page().GetChart().chart();
-        QLineSeries* rate = nullptr;
-        QBarSeries* games = nullptr;
-        for (QAbstractSeries* series : chart->series()) {
-            if (series->name() == QString::fromUtf16(kMonthRateSeries))
-                rate = qobject_cast<QLineSeries*>(series);
-            if (auto* bars = qobject_cast<QBarSeries*>(series))
-                games = bars;
-        }
-        QVERIFY(rate && games);
         // January 5-5, February 3-0, March 1-3.
-        const QList<QPointF> points = rate->points();
+        const QChart& chart = *Page().GetChart().chart();
+        const QList<QPointF> points = RatePoints(chart);
         QCOMPARE(points.size(), 3);
         QCOMPARE(points[0].y(), 50.0);
         QCOMPARE(points[1].y(), 100.0);
         QCOMPARE(points[2].y(), 25.0);
-        const QBarSet& counts = *games->barSets().at(0);
-        QCOMPARE(counts.count(), 3);
-        QCOMPARE(counts.at(0), 10.0);
-        QCOMPARE(counts.at(1), 3.0);
-        QCOMPARE(counts.at(2), 4.0);
+        QCOMPARE(GameCounts(chart), (QList<double>{10, 3, 4}));
         SaveScreenshot(*window, QStringLiteral("record-tab"));
 
         QTreeWidgetItem* second = matches.topLevelItem(1);
@@ -290,15 +329,9 @@ private slots:
             QCOMPARE(matches.topLevelItem(i)->text(kScoreColumn), scores[i]);
         }
         // January 5-5, February 9-2, March 13-18.
-        QChart* chart = Page().GetChart().chart();
-        QCOMPARE(chart->title(), QStringLiteral("全対戦相手との月ごとのゲーム勝率"));
-        QLineSeries* rate = nullptr;
-        for (QAbstractSeries* series : chart->series()) {
-            if (series->name() == QString::fromUtf16(kMonthRateSeries))
-                rate = qobject_cast<QLineSeries*>(series);
-        }
-        QVERIFY(rate);
-        const QList<QPointF> points = rate->points();
+        const QChart& chart = *Page().GetChart().chart();
+        QCOMPARE(chart.title(), QStringLiteral("全対戦相手との月ごとのゲーム勝率"));
+        const QList<QPointF> points = RatePoints(chart);
         QCOMPARE(points.size(), 3);
         QCOMPARE(points[0].y(), 50.0);
         QCOMPARE(points[1].y(), 100.0 * 9 / 11);
@@ -328,6 +361,7 @@ private slots:
         Click(1509);
         QVERIFY(WaitForJobEnd(*window));
         QTRY_COMPARE(Shown().rowCount(), 6);
+        QVERIFY(Settled());
         ClickRow(QStringLiteral("ZOE"));
         QTreeWidget& matches = Page().GetMatches();
         QCOMPARE(matches.topLevelItemCount(), 1);
@@ -347,28 +381,47 @@ private slots:
         QVERIFY(QDir(HomeFile(QStringLiteral("replays"))).removeRecursively());
         TypeInto(1505, QStringLiteral("2026-02-01"));
         KeyIntoFocus(*window, Qt::Key_Return);
+        QVERIFY(Settled());
         QCOMPARE(Names(Shown()), (QStringList{"ALICE", "BOB", "CAROL", "FRANK", "合計"}));
         QCOMPARE(Column(Shown(), 1), (QStringList{"2", "2", "1", "1", "6"}));
-        QVERIFY2(Page().GetStatus().text().contains(QStringLiteral("期間外 4個")),
-                 qPrintable(Page().GetStatus().text()));
+        QVERIFY2(Page().GetStatus().FullText().contains(QStringLiteral("期間外 4個")),
+                 qPrintable(Page().GetStatus().FullText()));
         ClickRow(QStringLiteral("ALICE"));
         QCOMPARE(Page().GetMatches().topLevelItemCount(), 2);
         // The picked opponent stays picked through a recompute, and their list follows it.
         TypeInto(1505, QStringLiteral("2026-03-01"));
         KeyIntoFocus(*window, Qt::Key_Return);
+        QVERIFY(Settled());
         QCOMPARE(Page().GetMatches().topLevelItemCount(), 1);
         QCOMPARE(Page().GetMatches().topLevelItem(0)->text(kScoreColumn), QStringLiteral("1-3"));
 
         TypeInto(1507, QStringLiteral("6"));
         KeyIntoFocus(*window, Qt::Key_Return);
+        QVERIFY(Settled());
         QCOMPARE(Names(Shown()), (QStringList{"FRANK", "合計"}));
         QCOMPARE(Page().GetMatches().topLevelItemCount(), 0);
 
-        // A day that is no day leaves the table as it was and says why.
+        // A day that is no day leaves the table as it was and says why, and so does a day the
+        // calendar does not have.
         TypeInto(1506, QStringLiteral("March"));
         KeyIntoFocus(*window, Qt::Key_Return);
         QCOMPARE(Names(Shown()), (QStringList{"FRANK", "合計"}));
-        QVERIFY(LogText(Page()).contains(QStringLiteral("期間の日付は")));
+        QCOMPARE(LogText(Page()).count(QStringLiteral("期間の日付は")), 1);
+        TypeInto(1506, QStringLiteral("2026-02-29"));
+        KeyIntoFocus(*window, Qt::Key_Return);
+        QCOMPARE(Names(Shown()), (QStringList{"FRANK", "合計"}));
+        QCOMPARE(LogText(Page()).count(QStringLiteral("期間の日付は")), 2);
+    }
+
+    // The folder as typed is another spelling of the tree's: the recompute and the match list ask
+    // the index for the folder the job listed, and find each replay once.
+    void aFolderTypedAnotherWayRecomputesTheSameTable() {
+        RunOverTree(HomeFile(QStringLiteral("replays")) + QStringLiteral("/x/..//./"));
+        Recompute(1505, QStringLiteral("2026-02-01"));
+        QCOMPARE(Names(Shown()), (QStringList{"ALICE", "BOB", "CAROL", "FRANK", "合計"}));
+        QCOMPARE(Column(Shown(), 1), (QStringList{"2", "2", "1", "1", "6"}));
+        ClickRow(QStringLiteral("ALICE"));
+        QTRY_COMPARE(Page().GetMatches().topLevelItemCount(), 2);
     }
 
     void estimateGoesToTheSimulationPage() {
@@ -388,6 +441,7 @@ private slots:
         ClickAtCentre(*firstTo->lineEdit());
         KeyIntoFocus(*window, Qt::Key_A, Qt::ControlModifier);
         TypeIntoFocus(QStringLiteral("1"));
+        QVERIFY(Settled());
         QCOMPARE(Shown().headerData(7, Qt::Horizontal).toString(),
                  QStringLiteral("1先取の勝率(%)"));
         // First to one game: the match chance is the game rate.
@@ -405,6 +459,7 @@ private slots:
             return path;
         });
         Click(1511);
+        QVERIFY(Settled());
         QCOMPARE(suggested.size(), 1);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -459,6 +514,200 @@ private slots:
         QVERIFY(Control<QCheckBox>(Page(), 1503)->isChecked());
         QVERIFY2(home->ReadIni().contains(QStringLiteral("[HeadToHead]")),
                  qPrintable(home->ReadIni()));
+    }
+
+    // A run that fails leaves the table on show, its chart and its list as they were, and says
+    // which folder and filters they are of; the next recompute is of that folder.
+    void aFailedRunLeavesTheTableItCameFrom_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("folder missing") << QStringLiteral("nowhere");
+        QTest::newRow("folder without replays") << QStringLiteral("empty");
+    }
+
+    void aFailedRunLeavesTheTableItCameFrom() {
+        QFETCH(QString, folder);
+        RunOverTree();
+        Recompute(1507, QStringLiteral("5"));
+        QCOMPARE(Column(Shown(), 1), (QStringList{"2", "1", "1", "1", "5"}));
+        ClickRow(QStringLiteral("ALICE"));
+        QCOMPARE(Page().GetMatches().topLevelItemCount(), 2);
+        QDir().mkpath(HomeFile(QStringLiteral("empty")));
+        TypeInto(1501, HomeFile(folder));
+        Click(1509);
+        QVERIFY(WaitForJobEnd(*window));
+        QVERIFY(Settled());
+        QCOMPARE(Column(Shown(), 1), (QStringList{"2", "1", "1", "1", "5"}));
+        QVERIFY2(Status().startsWith(QStringLiteral("処理は失敗・前の表：4人の対戦相手と5戦"
+                                                    "　フォルダ：") +
+                                     HomeFile(QStringLiteral("replays")) +
+                                     QStringLiteral("（サブフォルダも）　自分：ME|ME2　期間：すべて"
+                                                    "　5本以上")),
+                 qPrintable(Status()));
+        QCOMPARE(Page().GetMatches().topLevelItemCount(), 2);
+        QCOMPARE(Page().GetChart().chart()->title(), QStringLiteral("ALICEとの月ごとのゲーム勝率"));
+
+        Recompute(1507, QStringLiteral("2"));
+        QCOMPARE(Column(Shown(), 1), (QStringList{"4", "2", "1", "1", "8"}));
+        QVERIFY2(Status().startsWith(QStringLiteral("4人の対戦相手と8戦　フォルダ：") +
+                                     HomeFile(QStringLiteral("replays"))),
+                 qPrintable(Status()));
+        QCOMPARE(Page().GetMatches().topLevelItemCount(), 4);
+    }
+
+    // An abort while the run reads another folder leaves the first folder's table, and picking a
+    // line still shows the first folder's matches.
+    void anAbortedRunLeavesOneFoldersTableChartAndList() {
+        RunOverTree();
+        const TreeReplay zed{"", 4, 1, "ME", 3, "ZED", 1};
+        WriteFile(HomeFile(QStringLiteral("other/z.prd")), DatedReplay(zed));
+        {
+            // The run cannot reach the index before the abort is asked for.
+            CSqliteDatabase other;
+            HoldExclusively(other, IndexPath());
+            TypeInto(1501, HomeFile(QStringLiteral("other")));
+            Click(1509);
+            QVERIFY(window->IsBusy());
+            Click(1510);
+        }
+        QVERIFY(WaitForJobEnd(*window));
+        QVERIFY(Settled());
+        QCOMPARE(Names(Shown()), (QStringList{"ALICE", "BOB", "CAROL", "FRANK", "合計"}));
+        QVERIFY2(Status().startsWith(QStringLiteral("処理は中止・前の表：4人の対戦相手と8戦"
+                                                    "　フォルダ：") +
+                                     HomeFile(QStringLiteral("replays"))),
+                 qPrintable(Status()));
+        ClickRow(QStringLiteral("合計"));
+        QCOMPARE(ListedPaths().size(), 8);
+        for (const QString& path : ListedPaths())
+            QVERIFY2(path.startsWith(HomeFile(QStringLiteral("replays/"))), qPrintable(path));
+        ClickRow(QStringLiteral("ALICE"));
+        QCOMPARE(Page().GetMatches().topLevelItemCount(), 4);
+    }
+
+    // A recompute asks only the index file the scans left; when it cannot be used the table stays
+    // as it was and the log says why, never a table of nothing.
+    void anIndexThatCannotBeUsedLeavesTheTable_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("held by another program")
+            << QStringLiteral("held")
+            << QStringLiteral("が使えなかった（ほかのQuorvaneが使用中かも）から、表はそのままにして"
+                              "おくよー！");
+        QTest::newRow("header damaged")
+            << QStringLiteral("header")
+            << QStringLiteral("索引が空になったから、表はそのままにしておくよー！");
+        QTest::newRow("removed") << QStringLiteral("removed")
+                                 << QStringLiteral(
+                                        "が見つからなかったから、表はそのままにしておくよー！");
+    }
+
+    void anIndexThatCannotBeUsedLeavesTheTable() {
+        QFETCH(QString, damage);
+        QFETCH(QString, said);
+        RunOverTree();
+        CSqliteDatabase other;
+        if (damage == QStringLiteral("held")) {
+            HoldExclusively(other, IndexPath());
+        } else if (damage == QStringLiteral("header")) {
+            QFile file(IndexPath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.write(QByteArray(16, 'x'));
+        } else {
+            QVERIFY(QFile::remove(IndexPath()));
+        }
+        TypeInto(1504, QStringLiteral("ME"));
+        KeyIntoFocus(*window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!Page().IsWorking(), 20000);
+        QCOMPARE(Column(Shown(), 1), (QStringList{"4", "2", "1", "1", "8"}));
+        QVERIFY2(LogText(Page()).contains(said), qPrintable(LogText(Page())));
+        QVERIFY(!LogText(Page()).contains(QStringLiteral("0人の対戦相手との成績")));
+        QVERIFY2(Status().startsWith(QStringLiteral("再計算できず・前の表：4人の対戦相手と8戦")) &&
+                     Status().contains(QStringLiteral("自分：ME|ME2")),
+                 qPrintable(Status()));
+    }
+
+    // The status line names the table's folder whatever the folder box says by now, and so does
+    // the table to a screen reader.
+    void theStatusNamesTheTablesFolderAfterTheBoxChanged() {
+        RunOverTree();
+        window->SelectTab(1);
+        ClickAtCentre(*Control<QLineEdit>(window->GetTallyPage(), 1030));
+        KeyIntoFocus(*window, Qt::Key_A, Qt::ControlModifier);
+        TypeIntoFocus(QStringLiteral("elsewhere"));
+        window->SelectTab(RecordTab);
+        QCOMPARE(Edit(1501)->text(), QStringLiteral("elsewhere"));
+        const QString folder = HomeFile(QStringLiteral("replays"));
+        QVERIFY2(Page().GetStatus().text().contains(QStringLiteral("フォルダ：")) &&
+                     Status().contains(folder) && !Status().contains(QStringLiteral("elsewhere")),
+                 qPrintable(Status()));
+        QVERIFY(Page().GetTable().accessibleDescription().contains(folder));
+    }
+
+    // A pattern that does not compile is said once, leaves the table, and is not remembered; a
+    // day that is not in the calendar is refused as well.
+    void badInputsAreRefusedOnceAndForgotten() {
+        RunOverTree();
+        int boxes = 0;
+        SetModalMessageHook([&](const QString&) { ++boxes; });
+        TypeInto(1504, QStringLiteral("SOL(BA"));
+        Click(1509); // leaving the box asks for a recompute, then the start is asked for
+        QVERIFY(!window->IsBusy());
+        QVERIFY(Settled());
+        QCOMPARE(boxes, 1);
+        const QString log = LogText(Page());
+        QCOMPARE(
+            log.count(QStringLiteral("正規表現の書き方が当ツールと合わなかったみたいかなー！")), 1);
+        QVERIFY2(!log.contains(QStringLiteral("索引が作れなかった")), qPrintable(log));
+        QCOMPARE(Column(Shown(), 1), (QStringList{"4", "2", "1", "1", "8"}));
+        QCOMPARE(Control<QComboBox>(Page(), 1504)->findText(QStringLiteral("SOL(BA")), -1);
+
+        TypeInto(1504, QStringLiteral("ME|ME2"));
+        Recompute(1505, QStringLiteral("2024-13-40"));
+        QVERIFY(LogText(Page()).endsWith(QStringLiteral(
+            "期間の日付は2026-01-31みたいな形で入れてほしいかなー！ ＞∩（＞ヮ＜）q")));
+        QCOMPARE(Column(Shown(), 1), (QStringList{"4", "2", "1", "1", "8"}));
+        QVERIFY(Status().contains(QStringLiteral("期間：すべて")));
+
+        window.reset();
+        QFile history(HomeFile(QStringLiteral("自分の名前のリスト.txt")));
+        QVERIFY(history.open(QIODevice::ReadOnly));
+        const QByteArray bytes = history.readAll();
+        const QString names = QString::fromUtf16(
+            reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+        QVERIFY2(names.contains(QStringLiteral("ME|ME2")) &&
+                     !names.contains(QStringLiteral("SOL(BA")),
+                 qPrintable(names));
+    }
+
+    // Chances at a first-to of hundreds of millions and the list of every match are made off the
+    // GUI thread: the window goes on meanwhile, and what is shown is either old or new, whole.
+    void heavyWorkLeavesTheWindowFree() {
+        RunOverTree();
+        QTableView& table = Page().GetTable();
+        const QModelIndex total = Shown().index(Shown().rowCount() - 1, 0);
+        ClickInWindow(*window,
+                      table.viewport()->mapTo(window.get(), table.visualRect(total).center()));
+        QCOMPARE(Page().GetMatches().topLevelItemCount(), 0);
+        QVERIFY(Page().GetChart().chart()->title().endsWith(QStringLiteral("（読み込み中…）")));
+        QVERIFY(Settled());
+        QCOMPARE(Page().GetMatches().topLevelItemCount(), 8);
+
+        window->SelectTab(SimulationTab);
+        ClickAtCentre(*Control<QComboBox>(window->GetSimulationPage(), 1282)->lineEdit());
+        KeyIntoFocus(*window, Qt::Key_A, Qt::ControlModifier);
+        TypeIntoFocus(QStringLiteral("999999999"));
+        QVERIFY(Page().IsWorking());
+        bool servedWhileWorking = false;
+        QTimer::singleShot(0, this, [&] {
+            servedWhileWorking = Page().IsWorking();
+            const QString header = Shown().headerData(7, Qt::Horizontal).toString();
+            QVERIFY2(header != QStringLiteral("999999999先取の勝率(%)"), qPrintable(header));
+        });
+        QTRY_VERIFY(servedWhileWorking);
+        QTRY_VERIFY_WITH_TIMEOUT(!Page().IsWorking(), 60000);
+        QCOMPARE(Shown().headerData(7, Qt::Horizontal).toString(),
+                 QStringLiteral("999999999先取の勝率(%)"));
+        QCOMPARE(Column(Shown(), 7), (QStringList{"100.00", "100.00", "0.00", "0.00", "100.00"}));
     }
 };
 

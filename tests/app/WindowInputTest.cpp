@@ -66,10 +66,7 @@ class WindowInputTest : public QObject {
     QString HomePath(const QString& name) const { return QDir(home->Path()).filePath(name); }
     void OpenWindow() {
         window = std::make_unique<CDlgBase>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(ShowActive(*window));
     }
     // Clicks into the box and replaces its text by typing, as a person does.
     void TypeInto(const QWidget& box, const QString& text) {

@@ -13,6 +13,7 @@
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -235,14 +236,22 @@ const CommandLineCase kCases[] = {
      {"@/hostile\xc2\x9b", "--me", "KELNA"},
      0,
      "\n ]0;pwned \\x9b2J\n├対戦：1戦 1勝0敗"},
+    {"record of hostile names in TSV",
+     RunRecordCommand,
+     {"@/hostile\xc2\x9b", "--me", "KELNA", "--format", "tsv"},
+     0,
+     "\n ]0;pwned \\x9b2J\t1\t1\t0\t"},
 };
 
-// Whether text holds a control character other than a line feed: C0, DEL, or C1 in UTF-8.
-bool HoldsControl(const std::string& text) {
+// Whether text holds a control character other than a line feed (and the tabs between cells):
+// C0, DEL, or C1 in UTF-8.
+bool HoldsControl(const std::string& text, bool cells = false) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if ((c < 0x20 && c != '\n') || c == 0x7F || (c == 0xC2 && next >= 0x80 && next <= 0x9F)) {
+        const bool lineOrCellEnd = c == '\n' || (cells && c == '\t');
+        if ((c < 0x20 && !lineOrCellEnd) || c == 0x7F ||
+            (c == 0xC2 && next >= 0x80 && next <= 0x9F)) {
             return true;
         }
     }
@@ -283,7 +292,8 @@ TEST_P(CommandLineCasesTest, TextSaysWhatRanOrWhyNot) {
     const CommandLineCase& c = GetParam();
     const CommandRun run = RunCommand(c.command, Expand(c.args));
     EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_FALSE(HoldsControl(run.out)) << run.out;
+    const bool cells = std::find(c.args.begin(), c.args.end(), "tsv") != c.args.end();
+    EXPECT_FALSE(HoldsControl(run.out, cells)) << run.out;
     EXPECT_FALSE(HoldsControl(run.err)) << run.err;
     if (c.status == 2) {
         EXPECT_EQ(run.out, "");

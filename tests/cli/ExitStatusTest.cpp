@@ -1,17 +1,19 @@
 #include "cli/ChallengeCommand.h"
+#include "cli/RecordCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
+#include "common/Environment.h"
 #include "common/NativePath.h"
 #include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 namespace {
 
@@ -58,19 +60,31 @@ const FailingJob kFailingJobs[] = {
      With(kQuickSets, {"--from", "40", "--to", "40", "--first-to-list", "3", "--result-file", "r",
                        "--output-folder", "@/blocker/out"}),
      "指定されたフォルダの作成に失敗しました"},
+    {"record of a missing folder",
+     RunRecordCommand,
+     {"@/missing", "--me", "VENTE"},
+     "が見つからないよー！"},
+    {"record with a pattern that does not compile",
+     RunRecordCommand,
+     {"@/replays", "--me", "VEN(TE"},
+     "正規表現の書き方が当ツールと合わなかったみたいかなー！"},
 };
 
 class ExitStatusTest : public ::testing::TestWithParam<FailingJob> {
 protected:
     ExitStatusTest() {
         root = NativePath(MakeUniqueTempFolder());
+        SetEnvironment("QUORVANE_HOME", PathBytes(root)); // the record's replay index
         WriteReplay(root / "replays/a.prd", 15, 3, 2, "VENTE", "XY");
         fs::create_directories(root / "garbage");
         std::ofstream(root / "garbage/broken.prd") << "not a replay";
         std::ofstream(root / "blocker") << "a file where a folder should be";
         fs::create_directories(root / "taken.txt"); // a folder where the result file should be
     }
-    ~ExitStatusTest() override { fs::remove_all(root); }
+    ~ExitStatusTest() override {
+        UnsetEnvironment("QUORVANE_HOME");
+        fs::remove_all(root);
+    }
 
     std::vector<std::string> Expand(std::vector<std::string> args) const {
         for (std::string& arg : args) {

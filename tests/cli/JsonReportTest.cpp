@@ -2,6 +2,7 @@
 // same run (same seed, one thread).
 #include "cli/ChallengeCommand.h"
 #include "cli/ExactCommand.h"
+#include "cli/RecordCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
@@ -266,6 +267,54 @@ TEST(JsonReportTest, TallyGivesItsCountsAndTheSheet) {
     EXPECT_NE(text.find(r["sheet"].get<std::string>() + "を保存したよー！"), std::string::npos);
     EXPECT_EQ(doc["inputs"]["upper"]["pattern"], "VENTE");
     EXPECT_EQ(doc["inputs"]["min_games"], 2);
+}
+
+// A rate of the record's text, shown with two decimals, against the JSON's percent.
+void ExpectShownPercent(const Json& value, const std::string& text) {
+    ASSERT_TRUE(value.is_number()) << value;
+    EXPECT_NEAR(value.get<double>(), std::strtod(text.c_str(), nullptr), 0.005) << text;
+}
+
+TEST(JsonReportTest, RecordGivesTheNumbersOfItsTextWithRatesInPercent) {
+    std::string pattern = (fs::temp_directory_path() / "record-json-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    setenv("QUORVANE_HOME", root.c_str(), 1);
+    WriteReplay(root / "r/a.prd", 15, 3, 2, "ME", "RIVAL");
+    WriteReplay(root / "r/b.prd", 16, 1, 3, "RIVAL", "ME");
+    WriteReplay(root / "r/c.prd", 17, 0, 3, "ME", "RIVAL");
+    WriteReplay(root / "r/d.prd", 17, 3, 3, "OTHER", "ME");
+    const std::vector<std::string> args = {(root / "r").string(), "--me", "ME", "--min-games", "1",
+                                           "--first-to",          "3"};
+    const auto [text, doc] = RunBoth(RunRecordCommand, "record", args);
+    unsetenv("QUORVANE_HOME");
+    fs::remove_all(root);
+
+    EXPECT_EQ(doc["exit_status"], 0);
+    const Json& report = doc["report"];
+    std::vector<Json> lines(report["opponents"].begin(), report["opponents"].end());
+    lines.push_back(report["total"]);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Json& line = lines[i];
+        ExpectAll({line["matches"], line["wins"], line["losses"]},
+                  Numbers(text, P("├対戦：#戦 #勝#敗"), i));
+        ExpectAll({line["games_won"], line["games_lost"]}, Numbers(text, P("├ゲーム：#勝#敗"), i));
+        const std::vector<std::string> games = Numbers(text, P("勝率#％、95％区間#％〜#％"), i);
+        ASSERT_EQ(games.size(), 3u);
+        ExpectShownPercent(line["game_win_rate"], games[0]);
+        ExpectShownPercent(line["game_win_rate_low"], games[1]);
+        ExpectShownPercent(line["game_win_rate_high"], games[2]);
+        const std::vector<std::string> chances =
+            Numbers(text, P("├3先取の勝率：#％（区間の下限で#％、上限で#％）"), i);
+        ASSERT_EQ(chances.size(), 3u);
+        ExpectShownPercent(line["first_to_chance"], chances[0]);
+        ExpectShownPercent(line["first_to_chance_low"], chances[1]);
+        ExpectShownPercent(line["first_to_chance_high"], chances[2]);
+    }
+    EXPECT_TRUE(lines[1]["match_win_rate"].is_null()) << "OTHER: one equal match, none decided";
+    ExpectShownPercent(lines[0]["match_win_rate"],
+                       Numbers(text, P("├対戦：3戦 2勝1敗（勝率#％）"))[0]);
 }
 
 } // namespace

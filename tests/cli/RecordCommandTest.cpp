@@ -3,6 +3,9 @@
 #include "common/Environment.h"
 #include "common/NativePath.h"
 #include "common/TempFolderBase.h"
+#include "record/OpponentMatches.h"
+#include "record/RecordTable.h"
+#include "record/sqlite/SqliteDatabase.h"
 #include "support/CommandRun.h"
 
 #include <cstdlib>
@@ -91,24 +94,120 @@ TEST_F(RecordCommandTest, TsvGivesTheSheetCellsAndTheLogGoesToStderr) {
     EXPECT_NE(run.err.find("おわったよー！"), std::string::npos);
 }
 
-TEST_F(RecordCommandTest, JsonHoldsTheRequestScanSkipsAndTable) {
+TEST_F(RecordCommandTest, JsonHoldsTheHeadInputsScanSkipsAndTable) {
     Record({"--me", "ME"}); // fills the index
     const CommandRun run =
         Record({"--me", "ME", "--subfolders", "--format", "json", "--first-to", "2", "--opponent",
                 "=R.*", "--from", "2015-02-01", "--min-games", "1"});
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json document = nlohmann::json::parse(run.out);
-    EXPECT_EQ(document["request"]["firstTo"], 2);
-    EXPECT_EQ(document["scan"]["files"], 3);
-    EXPECT_EQ(document["scan"]["read"], 1) << "only the file of the subfolder is new";
-    EXPECT_EQ(document["skipped"]["outOfRange"], 1);
-    ASSERT_EQ(document["opponents"].size(), 1u);
-    const nlohmann::json& rival = document["opponents"][0];
+    EXPECT_EQ(document["command"], "record");
+    EXPECT_EQ(document["status"], "finished");
+    EXPECT_EQ(document["exit_status"], 0);
+    EXPECT_EQ(document["failures"], nlohmann::json::array());
+    EXPECT_EQ(document["inputs"]["first_to"], 2);
+    EXPECT_EQ(document["inputs"]["to"], nullptr);
+    const nlohmann::json& report = document["report"];
+    EXPECT_EQ(report["scan"]["files"], 3);
+    EXPECT_EQ(report["scan"]["read"], 1) << "only the file of the subfolder is new";
+    EXPECT_EQ(report["skipped"]["out_of_range"], 1);
+    ASSERT_EQ(report["opponents"].size(), 1u);
+    const nlohmann::json& rival = report["opponents"][0];
     EXPECT_EQ(rival["opponent"], "=RIVAL");
     EXPECT_EQ(rival["losses"], 1);
-    EXPECT_NEAR(rival["gameWinRate"].get<double>(), 0.4, 1e-12);
-    EXPECT_NEAR(rival["firstToChance"].get<double>(), 0.352, 1e-12); // 0.16 x 2.2
-    EXPECT_EQ(document["total"]["matches"], 1);
+    EXPECT_NEAR(rival["game_win_rate"].get<double>(), 40, 1e-10);
+    EXPECT_NEAR(rival["first_to_chance"].get<double>(), 35.2, 1e-10); // 0.16 x 2.2
+    EXPECT_EQ(rival["match_win_rate"], 0.0);
+    EXPECT_EQ(report["total"]["matches"], 1);
+}
+
+// A run that fails still writes its document: the head says why, and there is no table.
+TEST_F(RecordCommandTest, JsonOfAFailedRunHasItsFailuresAndNoReport) {
+    const CommandRun missing = RunCommand(
+        RunRecordCommand, {(root / "missing").string(), "--me", "ME", "--format", "json"});
+    EXPECT_EQ(missing.status, 3);
+    const nlohmann::json document = nlohmann::json::parse(missing.out);
+    EXPECT_EQ(document["command"], "record");
+    EXPECT_EQ(document["status"], "failed");
+    EXPECT_EQ(document["exit_status"], 3);
+    EXPECT_EQ(document["failures"], nlohmann::json::array({(root / "missing").string() +
+                                                           "が見つからないよー！ ＞∩（＞ヮ＜）q"}));
+    EXPECT_EQ(document["report"], nullptr);
+
+    const CommandRun pattern = Record({"--me", "(ME", "--format", "json"});
+    EXPECT_EQ(pattern.status, 3);
+    EXPECT_EQ(nlohmann::json::parse(pattern.out)["failures"].size(), 1u) << pattern.out;
+}
+
+// A folder named in Shift-JIS beside one named with the replacement characters a lossy
+// conversion of that name would give: the command reads the folder it was given.
+TEST_F(RecordCommandTest, AFolderNameThatIsNoUtf8NamesThatFolder) {
+    const std::string shiftJis = "\x83\x8a\x83\x76"; // リプ
+    const std::string replaced = "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd";
+    fs::create_directories(root / shiftJis);
+    fs::create_directories(root / replaced);
+    Write(shiftJis + "/a.prd", ReplayHead(1, "ME", 3, "SJIS", 1));
+    Write(replaced + "/a.prd", ReplayHead(1, "ME", 3, "FFFD", 1));
+    const CommandRun run = RunCommand(RunRecordCommand, {(root / shiftJis).string(), "--me", "ME",
+                                                         "--min-games", "1", "--format", "tsv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nSJIS\t1\t1\t0\t"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("FFFD"), std::string::npos) << run.out;
+}
+
+std::vector<std::string> IndexKeys(const fs::path& index) {
+    CSqliteDatabase database;
+    EXPECT_EQ(database.Open(index.string(), 0), 0);
+    CSqliteStatement statement(database, "SELECT path FROM replay ORDER BY path");
+    std::vector<std::string> keys;
+    while (statement.Step() == 100) { // SQLITE_ROW
+        keys.emplace_back(statement.ColumnBytes(0));
+    }
+    return keys;
+}
+
+// Every spelling of the folder, relative or not, gives its replays the same keys: the index
+// holds one row per replay, and the parent's table and match list (what the window recomputes)
+// count each replay once.
+TEST_F(RecordCommandTest, EverySpellingOfTheFolderGivesTheSameKeys) {
+    const std::string folder = (root / "replays").lexically_normal().string();
+    const std::string forms[] = {
+        "..",
+        "../",
+        "./..",
+        "..//",
+        "../sub/..",
+        "../../../" + root.filename().string() + "/replays",
+        folder,
+        folder + "/./sub/../",
+        "/" + folder + "//",
+    };
+    const fs::path before = fs::current_path();
+    fs::current_path(root / "replays/sub");
+    for (const std::string& form : forms) {
+        const CommandRun run =
+            RunCommand(RunRecordCommand, {form, "--me", "ME", "--subfolders", "--min-games", "1",
+                                          "--format", "json"});
+        EXPECT_EQ(run.status, 0) << form << ": " << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["inputs"]["folder"], folder) << form;
+    }
+    fs::current_path(before);
+
+    const std::vector<std::string> keys = IndexKeys(root / "replay-index.sqlite");
+    EXPECT_EQ(keys, (std::vector<std::string>{folder + "/a.prd", folder + "/c.prd",
+                                              folder + "/sub/b.prd"}));
+    CSqliteDatabase database;
+    ASSERT_EQ(database.Open((root / "replay-index.sqlite").string(), 0), 0);
+    RecordFilter filter;
+    filter.me = u"ME";
+    filter.minGames = 1;
+    const std::u16string parent(root.u16string());
+    RecordTable table;
+    ASSERT_EQ(ComputeRecordTable(database, parent, true, filter, nullptr, table), 0);
+    EXPECT_EQ(table.total.matches, 3);
+    std::vector<OpponentMatch> matches;
+    ASSERT_EQ(LoadOpponentMatches(database, parent, true, filter, nullptr, nullptr, matches), 0);
+    EXPECT_EQ(matches.size(), 3u);
 }
 
 TEST_F(RecordCommandTest, ExitStatusSaysWhatWentWrong) {

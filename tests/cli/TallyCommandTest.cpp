@@ -1,14 +1,18 @@
 #include "cli/TallyCommand.h"
 
+#include "common/ChildProcess.h"
 #include "common/NativePath.h"
+#include "common/OpenFaultScope.h"
 #include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <unistd.h>
 
@@ -116,6 +120,45 @@ TEST_F(TallyCommandTest, FiltersAndMinimumGamesComeFromTheOptions) {
     const std::string sheet = ReadBytes(root / "replays/Marel.csv");
     EXPECT_NE(sheet.find(Utf16Le("VENTE").substr(2)), std::string::npos);
     EXPECT_EQ(sheet.find(Utf16Le("SOLBA").substr(2)), std::string::npos);
+}
+
+// A sheet without a subfolder's replays would pass for the whole tree: a folder that cannot be
+// opened ends the tally with status 3 and its name, and no sheet is saved.
+TEST_F(TallyCommandTest, AFolderThatCannotBeOpenedFailsTheTallyAndSavesNoSheet) {
+    for (const int error : {EMFILE, EACCES, EIO}) {
+        const OpenFaultScope fault(FailOpensEndingWith(OpenedKind::Folder, "replays/sub/", error));
+        const CommandRun run = Tally({(root / "replays").string(), "--subfolders", "--beside",
+                                      "--min-games", "1", "--format", "json"});
+        EXPECT_EQ(run.status, 3) << error;
+        const std::string message =
+            (root / "replays/sub").string() + "の中が読めなかったよー！ ＞∩（＞ヮ＜）q";
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["failures"], nlohmann::json::array({message}));
+        EXPECT_FALSE(fs::exists(root / "replays/Marel.csv"));
+    }
+}
+
+// The read-ahead that the tally shares with the record keeps within a low open-file limit: the
+// sheet holds every replay, byte for byte as without the limit.
+TEST_F(TallyCommandTest, ALowOpenFileLimitGivesTheSameSheet) {
+    for (int i = 0; i < 120; ++i) {
+        WriteReplay(root / ("many/" + std::to_string(i) + ".prd"), 10 + i % 9, 3, i % 3, "ME",
+                    "R" + std::to_string(i % 7));
+    }
+    const auto tallyInto = [this](const std::string& output) {
+        return Tally({(root / "many").string(), "--output-folder", (root / output).string(),
+                      "--min-games", "1"});
+    };
+    fs::create_directories(root / "usual");
+    fs::create_directories(root / "limited");
+    ASSERT_EQ(tallyInto("usual").status, 0);
+    const ChildOutput limited = RunInChild(LimitOpenFiles(12), [&] {
+        const CommandRun run = tallyInto("limited");
+        return ChildOutput{run.status, run.out, run.err};
+    });
+    EXPECT_EQ(limited.status, 0) << limited.out;
+    EXPECT_EQ(limited.out.find("が開けなかったよー！"), std::string::npos) << limited.out;
+    EXPECT_EQ(ReadBytes(root / "limited/Marel.csv"), ReadBytes(root / "usual/Marel.csv"));
 }
 
 TEST_F(TallyCommandTest, BadCommandLinesNameTheProblemAndEndWithStatusTwo) {

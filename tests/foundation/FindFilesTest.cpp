@@ -1,9 +1,11 @@
 #include "foundation/FindFiles.h"
 
+#include "common/OpenFaultScope.h"
 #include "common/ProgramFolder.h"
 #include "foundation/CCharArrayW.h"
 #include "foundation/CMemoryLogPane.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
@@ -103,6 +105,41 @@ TEST_F(FindFilesTest, NothingFoundOrNoFolderGivesMinusOne) {
     WriteBytes("plain", "x");
     EXPECT_EQ(Search("plain", 1, SearchCollect::FilePaths), -1);
     EXPECT_EQ(list.GetCount(), 0);
+}
+
+// A folder that cannot be opened counts as empty, unless the caller asks to be told: then the
+// search stops there with -3 and names the folder, whether it is the top one or one inside.
+TEST_F(FindFilesTest, AFolderThatCannotBeOpenedIsNamedWhenAsked) {
+    MakeFolder("r/a/deep");
+    MakeFolder("r/b");
+    WriteBytes("r/top.prd", "");
+    WriteBytes("r/a/deep/in.prd", "");
+    WriteBytes("r/b/in.prd", "");
+    for (const char* folder : {"r", "r/a/deep", "r/b"}) {
+        for (const int error : {EMFILE, EACCES, EIO}) {
+            SCOPED_TRACE(std::string(folder) + " " + std::to_string(error));
+            const OpenFaultScope fault(
+                FailOpensEndingWith(OpenedKind::Folder, std::string(folder) + "/", error));
+            list.RemoveAll();
+            std::u16string unreadable;
+            EXPECT_EQ(FindFiles(list, Path16("r").c_str(), u"*", 1, SearchCollect::FilePaths,
+                                nullptr, nullptr, nullptr, u".prd", 0, 0, nullptr, &unreadable),
+                      -3);
+            EXPECT_EQ(unreadable, Path16(folder));
+            list.RemoveAll();
+            EXPECT_EQ(Search("r", 1, SearchCollect::FilePaths, u".prd"),
+                      std::string(folder) == "r" ? -1 : 0);
+            EXPECT_EQ(list.GetCount(), std::string(folder) == "r" ? 0 : 2);
+        }
+    }
+    const OpenFaultScope gone(FailOpensEndingWith(OpenedKind::Folder, "r/b/", ENOENT));
+    list.RemoveAll();
+    std::u16string unreadable;
+    EXPECT_EQ(FindFiles(list, Path16("r").c_str(), u"*", 1, SearchCollect::FilePaths, nullptr,
+                        nullptr, nullptr, u".prd", 0, 0, nullptr, &unreadable),
+              0)
+        << "a folder gone since its parent was read holds nothing";
+    EXPECT_EQ(list.GetCount(), 2);
 }
 
 TEST_F(FindFilesTest, LinksToFoldersAreNotFollowedAndLinksToFilesAreFiles) {

@@ -1,5 +1,6 @@
 #include "platform/FileStamp.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -43,11 +44,15 @@ TEST_F(StampFolderTest, ReadsRegularFilesByNameAndFollowsLinks) {
     StampFolder folder;
     ASSERT_EQ(folder.Open(root.string()), 0);
     const long long modified = kSeconds * 1000000000LL + kNanoseconds;
+    struct stat file {};
+    ASSERT_EQ(stat((root / "match.prd").c_str(), &file), 0);
     for (const char* name : {"match.prd", "link.prd"}) {
         FileStamp stamp;
         ASSERT_TRUE(folder.Read(name, stamp)) << name;
         EXPECT_EQ(stamp.size, 4096) << name;
         EXPECT_EQ(stamp.modifiedNs, modified) << name;
+        EXPECT_EQ(stamp.changeNs, file.st_ctim.tv_sec * 1000000000LL + file.st_ctim.tv_nsec);
+        EXPECT_EQ(stamp.fileId, file.st_ino) << name;
     }
     FileStamp latin1;
     ASSERT_TRUE(folder.Read("caf\xe9.prd", latin1));
@@ -61,8 +66,22 @@ TEST_F(StampFolderTest, NoStampForFoldersMissingFilesOrAFolderNotOpen) {
     ASSERT_EQ(folder.Open(root.string()), 0);
     EXPECT_FALSE(folder.Read("sub", stamp));
     EXPECT_FALSE(folder.Read("gone.prd", stamp));
-    EXPECT_EQ(folder.Open((root / "missing").string()), -1);
+    EXPECT_EQ(folder.Open((root / "missing").string()), ENOENT);
     EXPECT_FALSE(folder.Read("match.prd", stamp));
+}
+
+// Nothing there to read is no failure; a lookup the system refuses is one, since a file may be
+// there.
+TEST_F(StampFolderTest, OnlyALookupThatFailedIsMarkedFailed) {
+    fs::create_symlink("nowhere.prd", root / "dangling.prd");
+    fs::create_symlink("loop.prd", root / "loop.prd");
+    const int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (const char* name : {"gone.prd", "dangling.prd", "loop.prd", "sub", "match.prd/x"}) {
+        EXPECT_FALSE(ReadStampAt(fd, name).failed) << name;
+    }
+    EXPECT_TRUE(ReadStampAt(fd, std::string(300, 'n').c_str()).failed) << "name too long";
+    close(fd);
 }
 
 class ManyStampsTest : public StampFolderTest,
@@ -85,8 +104,7 @@ TEST_P(ManyStampsTest, AnswerAsSingleLookupsInTheirOrder) {
         FileStamp single;
         ASSERT_EQ(stamps[i].found, folder.Read(names[i], single)) << i << " " << names[i];
         if (stamps[i].found) {
-            EXPECT_EQ(stamps[i].stamp.size, single.size) << i;
-            EXPECT_EQ(stamps[i].stamp.modifiedNs, single.modifiedNs) << i;
+            EXPECT_TRUE(stamps[i].stamp == single) << i;
         }
     }
     EXPECT_EQ(stamps[0].stamp.size, 4096);

@@ -1,5 +1,6 @@
 #include "platform/HeadReadAhead.h"
 
+#include "common/ChildProcess.h"
 #include "common/ProcessState.h"
 #include "platform/FileNames.h"
 
@@ -67,8 +68,15 @@ TEST_F(HeadReadAheadTest, HandsEveryHeadBackInListOrder) {
         for (int i = 0; i < count; ++i) {
             const FileHead* head = ahead.Take(i, noAbort);
             ASSERT_NE(head, nullptr);
-            if (i % 7 == 3 || i % 11 == 5 || i % 17 == 9) {
+            if (i % 7 == 3 || i % 11 == 5) {
                 EXPECT_EQ(head->outcome, FileHeadOutcome::NotOpened) << i;
+                EXPECT_EQ(head->cause,
+                          i % 7 == 3 ? FileCause::FileNotFound : FileCause::InvalidFile)
+                    << i;
+                continue;
+            }
+            if (i % 17 == 9) {
+                EXPECT_EQ(head->outcome, FileHeadOutcome::TooLarge) << i;
                 continue;
             }
             const std::string expected =
@@ -104,6 +112,36 @@ TEST_F(HeadReadAheadTest, AnAbortEndsTheWaitAndLeavesNoFileOpen) {
         EXPECT_LT(handedBack, count);
     }
     EXPECT_EQ(CountOpenObjects(), descriptorsBefore);
+}
+
+// Under a low open-file limit the files in flight leave room for the rest of the process, so
+// no open fails for want of a descriptor; with no room at all the caller reads each file itself.
+TEST_F(HeadReadAheadTest, KeepsWithinTheOpenFileLimit) {
+    const int count = 300;
+    for (int i = 0; i < count; ++i) {
+        Write(i, "replay head bytes");
+    }
+    const auto readAll = [&] {
+        HeadReadAhead ahead({kHeadBytes, kMaxBytes}, count, Paths());
+        if (!ahead.Start()) {
+            return ChildOutput{2, "", "no read-ahead"};
+        }
+        const std::atomic<int> noAbort{0};
+        std::string notRead;
+        for (int i = 0; i < count; ++i) {
+            const FileHead* head = ahead.Take(i, noAbort);
+            if (head == nullptr || head->outcome != FileHeadOutcome::Read) {
+                notRead += std::to_string(i) + " ";
+            }
+        }
+        return ChildOutput{notRead.empty() ? 0 : 1, notRead, ""};
+    };
+    for (const int extra : {20, 30, 50, 90}) {
+        const ChildOutput limited = RunInChild(LimitOpenFiles(extra), readAll);
+        EXPECT_EQ(limited.status, 0)
+            << extra << " beyond those open; not read: " << limited.out << limited.err;
+    }
+    EXPECT_EQ(RunInChild(LimitOpenFiles(1), readAll).status, 2) << "no room for files in flight";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/NativePath.h"
 #include "common/TempFolder.h"
+#include "platform/Folders.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -28,13 +29,13 @@ TEST(PathSyntax, TypedPathsBecomeAbsoluteWithSlashes) {
     TempFolder folder;
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(NativePath(folder.Path()));
-    const std::u16string working = WorkingFolder();
+    const std::string working = CurrentFolderName();
     const std::u16string relative = AbsoluteFromWorkingFolder(u"replays\\2024");
     const std::u16string rooted = AbsoluteFromWorkingFolder(u"\\replays");
     std::filesystem::current_path(previous);
 
     const std::u16string base(folder.Path().begin(), folder.Path().end());
-    EXPECT_EQ(working, base);
+    EXPECT_EQ(working, folder.Path());
     EXPECT_EQ(relative, base + u"/replays/2024");
     EXPECT_EQ(rooted, base.substr(0, 2) + u"/replays"); // the working folder's drive
     EXPECT_EQ(AbsoluteFromWorkingFolder(u"D:\\a\\b"), u"D:/a/b");

@@ -109,10 +109,12 @@ TEST_F(ProgramFolderTest, AFolderThatCannotBeMadeIsStillNamed) {
     EXPECT_FALSE(fs::exists(Folder("occupied") + "/quorvane"));
 }
 
-TEST_F(ProgramFolderTest, OverrideIsTakenAsGivenAndNotMade) {
-    setenv("QUORVANE_HOME", Folder("home").c_str(), 1);
-    EXPECT_EQ(GetProgramFolder(), Folder("home") + "/");
-    EXPECT_FALSE(fs::exists(Folder("home")));
+TEST_F(ProgramFolderTest, OverrideIsMadePrivateWhenMissing) {
+    setenv("QUORVANE_HOME", Folder("deep/home").c_str(), 1);
+    EXPECT_EQ(GetProgramFolder(), Folder("deep/home") + "/");
+    EXPECT_TRUE(fs::is_directory(Folder("deep/home")));
+    EXPECT_EQ(ModeOf(Folder("deep/home")), 0700u);
+    EXPECT_EQ(ModeOf(Folder("deep")), 0700u);
 }
 
 } // namespace

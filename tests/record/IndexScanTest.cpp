@@ -4,8 +4,11 @@
 #include "common/TempFolder.h"
 #include "jobs/JobMessages.h"
 #include "jobs/ProgressGate.h"
+#include "platform/Clock.h"
+#include "platform/Utf8.h"
 #include "record/ReplayIndex.h"
-#include "record/SqliteDatabase.h"
+#include "record/sqlite/SqliteDatabase.h"
+#include "support/IndexDamage.h"
 #include "support/RecordFixture.h"
 
 #include <filesystem>
@@ -64,6 +67,20 @@ TEST(IndexScanTest, ReadsOnlyNewAndChangedFilesAndDropsVanishedOnes) {
     EXPECT_EQ(table.opponents[1].matches, 2);
 }
 
+// The window hands the job the folder as typed: another spelling of it is the same folder, whose
+// replays keep their rows, and the outcome names it as the keys do.
+TEST(IndexScanTest, AnotherSpellingOfTheFolderKeepsTheSameRows) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fixture.Run(RecordFixture::MyFilter());
+    fixture.treeSpelling = "tree/sub/..//./";
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+    EXPECT_EQ(fixture.outcome.scan.read, 0) << log;
+    EXPECT_EQ(fixture.outcome.scan.dropped, 0) << log;
+    EXPECT_EQ(fixture.outcome.folder, Utf8ToUtf16(fixture.folder.Path() + "/tree"));
+    ExpectKnownTable(fixture, log);
+}
+
 // Latin-1 names that differ only in a byte that is no UTF-8: each keeps its own row, so neither
 // is read again nor lost.
 TEST(IndexScanTest, NamesThatAreNoUtf8EachKeepTheirOwnRow) {
@@ -104,6 +121,50 @@ TEST(IndexScanTest, AbortedScanKeepsWhatItReadAndTheNextScanReadsTheRest) {
     ExpectKnownTable(fixture, log);
 }
 
+// A clock that, each time the job looks at it (after every file the scan reads), checks that
+// another copy could take the index's write lock at that moment.
+class WriteLockProbeClock : public CFakeClock {
+public:
+    explicit WriteLockProbeClock(std::string indexPath) : indexPath(std::move(indexPath)) {}
+
+    uint32_t Tick() override {
+        if (!otherCopy.IsOpen()) {
+            otherCopy.Open(indexPath, 0);
+        }
+        ++probes;
+        if (otherCopy.Exec("BEGIN IMMEDIATE") == 0) {
+            otherCopy.Exec("ROLLBACK");
+        } else {
+            ++refused;
+        }
+        return CFakeClock::Tick();
+    }
+
+    int probes = 0; // written by the job's worker, read once it has been joined
+    int refused = 0;
+
+private:
+    std::string indexPath;
+    CSqliteDatabase otherCopy;
+};
+
+TEST(IndexScanTest, AnotherCopyCanWriteWhileTheScanReadsFiles) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    fixture.Run(RecordFixture::MyFilter());
+    for (const char* name : {"a1.prd", "a2.prd", "a3.prd", "a5.prd", "b1.prd"}) {
+        Touch(fixture.TreePath(name));
+    }
+    WriteLockProbeClock clock(fixture.IndexPath());
+    fixture.clock = &clock;
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+
+    EXPECT_EQ(fixture.outcome.scan.read, 5) << log;
+    EXPECT_GE(clock.probes, 5);
+    EXPECT_EQ(clock.refused, 0);
+    ExpectKnownTable(fixture, log);
+}
+
 void WriteFile(const std::string& path, const std::string& bytes, std::ios::openmode mode) {
     std::ofstream(path, std::ios::binary | mode) << bytes;
 }
@@ -112,13 +173,6 @@ void MakeDatabase(const std::string& path, const char* sql) {
     CSqliteDatabase database;
     ASSERT_EQ(database.Open(path, 0), 0);
     ASSERT_EQ(database.Exec(sql), 0);
-}
-
-// Overwrites the database's page (numbered from 1, 4096 bytes each) with bytes no page holds.
-void DamagePage(const std::string& path, int page) {
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp((page - 1) * 4096);
-    file << std::string(4096, '\xFF');
 }
 
 struct BrokenIndexCase {
@@ -178,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](RecordFixture& f) {
                                           MakeDatabase(f.IndexPath(),
                                                        "PRAGMA application_id = 1364347185;"
-                                                       "PRAGMA user_version = 2;"
+                                                       "PRAGMA user_version = 3;"
                                                        "CREATE TABLE replay2(path)");
                                       },
                                       "は新しい版のQuorvaneの索引だから、"}),
@@ -212,9 +266,11 @@ TEST_P(LockedIndexTest, IsLeftAloneAndThisRunWorksInMemory) {
         << log;
     EXPECT_FALSE(fs::exists(fixture.IndexPath() + ".broken")) << log;
     ExpectKnownTable(fixture, log);
+    EXPECT_TRUE(fixture.outcome.indexInMemory);
 
     fixture.Run(RecordFixture::MyFilter());
     EXPECT_EQ(fixture.outcome.scan.read, 1) << "the file index is used again";
+    EXPECT_FALSE(fixture.outcome.indexInMemory);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,6 +289,24 @@ TEST(IndexScanTest, IndexThatCannotBeWrittenIsReplacedByOneInMemory) {
     const std::string log = fixture.Run(filter);
 
     EXPECT_NE(log.find("今回はメモリの中で索引を作るよー！"), std::string::npos) << log;
+    ExpectKnownTable(fixture, log);
+    EXPECT_TRUE(fixture.outcome.indexInMemory);
+}
+
+// The program folder could not be made (a file lies where it should be): the log says so, not
+// that another copy may be using the index.
+TEST(IndexScanTest, AnIndexFolderThatCannotBeMadeIsNamedInTheLog) {
+    RecordFixture fixture;
+    fixture.WriteTree();
+    WriteFile(fixture.folder.PathOf("occupied"), "a file", std::ios::trunc);
+    fixture.indexPath = fixture.folder.PathOf("occupied/home/index.sqlite");
+    const std::string log = fixture.Run(RecordFixture::MyFilter());
+
+    EXPECT_NE(log.find(fixture.folder.PathOf("occupied/home") +
+                       "が作れなかったから、今回はメモリの中で索引を作るよー！"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("ほかのQuorvaneが使用中かも"), std::string::npos) << log;
     ExpectKnownTable(fixture, log);
 }
 

@@ -1,6 +1,6 @@
 // Every writer of whole or appended files, on a disk that fills up during the write: the writer
 // says it failed, the file that was there keeps every byte, and no temporary file is left.
-#include "support/FullDisk.h"
+#include "common/FullDisk.h"
 
 #include "common/FileBytes.h"
 #include "common/TempFolder.h"

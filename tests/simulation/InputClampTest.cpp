@@ -36,6 +36,26 @@ TEST(InputClampTest, FirstToIsAtLeastOneWithoutUpperBound) {
     EXPECT_EQ(ReadFirstTo(u"99999999999999"), 2147483647);
 }
 
+TEST(InputClampTest, OverflowIsToldApartFromTheLargestValue) {
+    const struct {
+        const char16_t* text;
+        int value;
+        bool overflows;
+    } kCases[] = {
+        {u"2147483647", 2147483647, false},
+        {u"2147483648", 2147483647, true},
+        {u"10999999999", 2147483647, true},
+        {u"-2147483648", -2147483647 - 1, false},
+        {u"-2147483649", -2147483647 - 1, true},
+        {u" +00000000000000000012x", 12, false},
+        {u"", 0, false},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(ReadLeadingInt(c.text), c.value);
+        EXPECT_EQ(LeadingIntOverflows(c.text), c.overflows);
+    }
+}
+
 TEST(InputClampTest, WinRateIsClampedToAPercentage) {
     const struct {
         const char16_t* text;

@@ -1,6 +1,6 @@
 #include "tally/SheetLines.h"
 
-#include "tally/CPrdInfo.h"
+#include "replay/CPrdInfo.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -26,6 +26,11 @@ namespace {
 
 // Typing a number changes several characters in a row; the page follows once they pause.
 constexpr int kRefreshDelayMs = 120;
+// Values that come within this time replace the old ones without a word; later ones are announced
+// in the tree's header.
+constexpr int kSlowValuesMs = 200;
+const QString kValuesHeader = QStringLiteral("値");
+const QString kValuesComing = QStringLiteral("値（計算中…）");
 constexpr int kLabelColumnPercent = 37;
 constexpr int kValueColumnPercent = 36;
 constexpr QRect kSaveStatusUnits{208, 158, 130, 12};
@@ -50,6 +55,14 @@ QString ProgramFolder() {
 
 } // namespace
 
+// The tree's blocks and the charts' values for one reading of the inputs, with the runs then.
+struct CDlgEX::PageValues {
+    ExactPageInputs inputs;
+    LastRunResults lastRun;
+    std::vector<TreeBlock> blocks;
+    ExactChartValues charts;
+};
+
 CDlgEX::CDlgEX(std::function<ExactPageInputs()> readInputs, QWidget* parent)
     : QWidget(parent), readInputs(std::move(readInputs)) {
     BuildPage(this, ExactPageTable(), DialogUnits(PageFont()));
@@ -65,9 +78,10 @@ void CDlgEX::CreateTreeAndCharts() {
     const DialogUnits units(PageFont());
     tree = new QTreeWidget(this);
     tree->setObjectName(QString::number(ExactId::Tree));
+    tree->setAccessibleName(QStringLiteral("理論値"));
     tree->setGeometry(units.ToPixels(kExactTreeUnits));
     tree->setColumnCount(3);
-    tree->setHeaderLabels({QStringLiteral("項目"), QStringLiteral("値"), QStringLiteral("補足")});
+    tree->setHeaderLabels({QStringLiteral("項目"), kValuesHeader, QStringLiteral("補足")});
     tree->header()->resizeSection(0, tree->width() * kLabelColumnPercent / 100);
     tree->header()->resizeSection(1, tree->width() * kValueColumnPercent / 100);
     tree->setUniformRowHeights(true);
@@ -76,6 +90,7 @@ void CDlgEX::CreateTreeAndCharts() {
     charts->setGeometry(units.ToPixels(kExactChartUnits));
     for (int i = 0; i < ExactChartCount; ++i) {
         views[i] = new QChartView(charts);
+        views[i]->setAccessibleName(QString::fromUtf16(kChartNames[i]));
         views[i]->setRenderHint(QPainter::Antialiasing);
         auto* save = new QAction(QStringLiteral("PNGで保存…"), views[i]);
         connect(save, &QAction::triggered, this, [this, i] { SaveChart(i); });
@@ -100,6 +115,10 @@ void CDlgEX::Connect() {
     refreshDelay.setSingleShot(true);
     refreshDelay.setInterval(kRefreshDelayMs);
     connect(&refreshDelay, &QTimer::timeout, this, [this] { Refresh(); });
+    slowValues.setSingleShot(true);
+    slowValues.setInterval(kSlowValuesMs);
+    connect(&slowValues, &QTimer::timeout, this,
+            [this] { tree->headerItem()->setText(1, kValuesComing); });
 }
 
 void CDlgEX::ScheduleRefresh() {
@@ -124,22 +143,38 @@ void CDlgEX::ShowLastRun(const LastRunResults& results) {
 void CDlgEX::Refresh() {
     refreshDelay.stop();
     stale = false;
-    const ExactPageInputs inputs = readInputs();
-    RefreshTree(inputs);
-    RefreshCharts(inputs);
+    auto next = std::make_shared<PageValues>();
+    next->inputs = readInputs();
+    next->lastRun = lastRun;
+    valueWork.Post([this, next, accuracy = accuracy](const BackgroundWorker::Stale& isStale) {
+        next->blocks = ExactBlocks(next->inputs.exact);
+        next->blocks.insert(next->blocks.end(), accuracy.begin(), accuracy.end());
+        if (!ComputeExactChartValues(next->inputs, isStale, next->charts))
+            return BackgroundWorker::Apply();
+        return BackgroundWorker::Apply([this, next] { Show(*next); });
+    });
+    if (!slowValues.isActive())
+        slowValues.start();
 }
 
-void CDlgEX::RefreshTree(const ExactPageInputs& inputs) {
-    std::vector<TreeBlock> blocks = ExactBlocks(inputs.exact);
-    blocks.insert(blocks.end(), accuracy.begin(), accuracy.end());
-    FillExactTree(*tree, blocks);
+void CDlgEX::Show(const PageValues& shown) {
+    slowValues.stop();
+    FillExactTree(*tree, shown.blocks);
+    ShowCharts(shown);
+    tree->headerItem()->setText(1, kValuesHeader);
+    if (pendingSave >= 0 && IsUpToDate()) {
+        const int index = pendingSave;
+        pendingSave = -1;
+        SaveChart(index);
+    }
 }
 
-void CDlgEX::RefreshCharts(const ExactPageInputs& inputs) {
+void CDlgEX::ShowCharts(const PageValues& shown) {
+    const ExactChartValues& values = shown.charts;
     QChart* made[ExactChartCount] = {
-        MakeMatchWinChart(inputs, lastRun.sweepPoints),
-        MakeChallengerChart(inputs.exact, lastRun.challengerRun),
-        MakeFinalScoreChart(inputs.exact),
+        MakeMatchWinChart(shown.inputs, values.matchWin, shown.lastRun.sweepPoints),
+        MakeChallengerChart(shown.inputs.exact, values.challenge, shown.lastRun.challengerRun),
+        MakeFinalScoreChart(shown.inputs.exact, values.finalScores, values.finalScoreCount),
     };
     for (int i = 0; i < ExactChartCount; ++i) {
         QChart* old = views[i]->chart();
@@ -153,8 +188,13 @@ int CDlgEX::SaveShownChart() {
 }
 
 int CDlgEX::SaveChart(int index) {
-    if (stale)
-        Refresh();
+    if (!IsUpToDate()) {
+        // What is shown may be of earlier inputs: the chart is saved once it is not.
+        if (stale)
+            Refresh();
+        pendingSave = index;
+        return 1;
+    }
     const QString folder = pngFolder.isEmpty() ? ProgramFolder() : pngFolder;
     const QString suggested = QDir(folder).filePath(QString::fromUtf16(kPngNames[index]));
     QString path;

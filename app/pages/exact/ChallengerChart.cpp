@@ -64,14 +64,13 @@ QScatterSeries* RunShares(const ChallengerRunCounts& run, int64_t lastWeek) {
 
 } // namespace
 
-QChart* MakeChallengerChart(const ExactInputs& in, const std::optional<ChallengerRunCounts>& run) {
-    if (in.firstTo > kLongestExactMatch)
+QChart* MakeChallengerChart(const ExactInputs& in, const std::optional<MatchOdds>& challenge,
+                            const std::optional<ChallengerRunCounts>& run) {
+    if (!challenge)
         return MakeStyledChart(QStringLiteral("アイドルデビューした平行世界の割合：理論値は") +
                                Text(IntegerText(kLongestExactMatch)) +
                                QStringLiteral("本先取まで計算します"));
-    const MatchOdds challenge =
-        ComputeMatchOdds(MatchRuleFor(in.firstTo, 0, 0), GeneratorGameOdds(in.rateHundredths));
-    const CChallengerCurve curve(challenge, in.challengesPerWeek, in.weeks);
+    const CChallengerCurve curve(*challenge, in.challengesPerWeek, in.weeks);
     const int64_t lastWeek = LastWeekShown(curve, run);
     QChart* chart = MakeStyledChart(QStringLiteral("アイドルデビューした平行世界の割合（週") +
                                     Text(IntegerText(curve.PerWeek())) + QStringLiteral("回／") +

@@ -15,6 +15,6 @@ const ControlSpec kControls[] = {
 
 const PageTable& ExactPageTable() {
     static const PageTable table{428,     344, kControls, static_cast<int>(std::size(kControls)),
-                                 nullptr, 0};
+                                 nullptr, 0,   nullptr,   0};
     return table;
 }

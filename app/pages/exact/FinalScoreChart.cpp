@@ -15,30 +15,24 @@
 
 namespace {
 
-// A long match has hundreds of scores; the likeliest ones, in their order, make the picture.
-constexpr size_t kMaxBars = 41;
 constexpr size_t kUprightLabels = 12;
 constexpr double kHeadroom = 1.1;
+// Scores of a long match run to 19 characters: turned upright at the legend's size they need more
+// height than the chart gives its bottom axis, and the axis title would lie over them.
+constexpr qsizetype kLongestFullSizeLabel = 12;
+constexpr qreal kLongLabelShrink = 1;
 
 QString Text(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
 
-std::vector<FinalScore> LikeliestInOrder(std::vector<FinalScore> scores) {
-    if (scores.size() <= kMaxBars)
-        return scores;
-    std::vector<long double> sorted;
-    for (const FinalScore& score : scores)
-        sorted.push_back(score.probability);
-    std::nth_element(sorted.begin(), sorted.begin() + (kMaxBars - 1), sorted.end(),
-                     std::greater<>());
-    const long double smallest = sorted[kMaxBars - 1];
-    std::vector<FinalScore> kept;
-    for (const FinalScore& score : scores) {
-        if (score.probability >= smallest && kept.size() < kMaxBars)
-            kept.push_back(score);
-    }
-    return kept;
+QFont LabelFont(QFont font, const QStringList& labels) {
+    qsizetype longest = 0;
+    for (const QString& label : labels)
+        longest = std::max(longest, label.size());
+    if (longest > kLongestFullSizeLabel)
+        font.setPointSizeF(font.pointSizeF() - kLongLabelShrink);
+    return font;
 }
 
 QString RuleTitle(const MatchRule& rule) {
@@ -49,16 +43,15 @@ QString RuleTitle(const MatchRule& rule) {
 
 } // namespace
 
-QChart* MakeFinalScoreChart(const ExactInputs& in) {
+QChart* MakeFinalScoreChart(const ExactInputs& in, const std::vector<FinalScore>& shown,
+                            size_t scoreCount) {
     if (in.firstTo > kLongestExactMatch)
         return MakeStyledChart(QStringLiteral("1試合の最終スコアの分布：理論値は") +
                                Text(IntegerText(kLongestExactMatch)) +
                                QStringLiteral("本先取まで計算します"));
     const MatchRule rule = MatchRuleFor(in.firstTo, in.handicapMode, in.handicapAmount);
-    const std::vector<FinalScore> all = FinalScores(rule, GeneratorGameOdds(in.rateHundredths));
-    const std::vector<FinalScore> shown = LikeliestInOrder(all);
     QString title = QStringLiteral("1試合の最終スコアの分布") + RuleTitle(rule);
-    if (shown.size() < all.size())
+    if (shown.size() < scoreCount)
         title += QStringLiteral("（確率の高い") + QString::number(shown.size()) +
                  QStringLiteral("通り）");
     QChart* chart = MakeStyledChart(title);
@@ -82,7 +75,7 @@ QChart* MakeFinalScoreChart(const ExactInputs& in) {
     x->append(categories);
     x->setTitleText(QStringLiteral("最終スコア（勝ち-負け）"));
     x->setTitleFont(chart->legend()->font());
-    x->setLabelsFont(chart->legend()->font());
+    x->setLabelsFont(LabelFont(chart->legend()->font(), categories));
     if (static_cast<size_t>(categories.size()) > kUprightLabels) {
         x->setLabelsAngle(-90);
         x->setTruncateLabels(false);

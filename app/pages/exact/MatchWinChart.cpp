@@ -1,8 +1,6 @@
 // The match-win chart: one sampled curve per first-to of the sweep list, and the last sweep's
 // simulated points on them.
-#include "analysis/CurveSampling.h"
 #include "analysis/ExactText.h"
-#include "analysis/MatchOdds.h"
 #include "app/pages/exact/ExactCharts.h"
 #include "app/widgets/ChartStyle.h"
 
@@ -13,9 +11,6 @@
 
 namespace {
 
-// A list of many first-to values would draw an unreadable bundle of curves; matches longer than
-// the page computes are left out.
-constexpr size_t kMaxCurves = kCurveColourCount;
 constexpr double kPointSize = 8;
 
 QString Text(const std::u16string& text) {
@@ -30,15 +25,10 @@ QString HandicapTitle(const ExactInputs& in) {
            Text(IntegerText(in.handicapAmount)) + QStringLiteral("本）");
 }
 
-QLineSeries* CurveFor(const ExactInputs& in, int32_t firstTo) {
-    const MatchRule rule = MatchRuleFor(firstTo, in.handicapMode, in.handicapAmount);
-    auto matchWin = [&rule](double percent) {
-        const GameOdds game = NominalGameOdds(static_cast<long double>(percent));
-        return static_cast<double>(ComputeMatchOdds(rule, game).win);
-    };
+QLineSeries* CurveSeries(const MatchWinCurve& curve) {
     auto* series = new QLineSeries;
-    series->setName(Text(IntegerText(firstTo)) + QStringLiteral("本先取"));
-    for (const SampledPoint& p : SampleCurve(matchWin, 0, 100, SamplingLimits{}))
+    series->setName(Text(IntegerText(curve.firstTo)) + QStringLiteral("本先取"));
+    for (const SampledPoint& p : curve.points)
         series->append(p.x, p.y * 100);
     return series;
 }
@@ -59,7 +49,8 @@ QScatterSeries* SweepPoints(const std::vector<SetRunCounts>& sweep) {
 
 } // namespace
 
-QChart* MakeMatchWinChart(const ExactPageInputs& inputs, const std::vector<SetRunCounts>& sweep) {
+QChart* MakeMatchWinChart(const ExactPageInputs& inputs, const std::vector<MatchWinCurve>& curves,
+                          const std::vector<SetRunCounts>& sweep) {
     QChart* chart = MakeStyledChart(QStringLiteral("1本の勝率と1試合ごとの勝率（理論値）") +
                                     HandicapTitle(inputs.exact));
     QValueAxis* x =
@@ -68,17 +59,11 @@ QChart* MakeMatchWinChart(const ExactPageInputs& inputs, const std::vector<SetRu
     QValueAxis* y = AddValueAxis(*chart, Qt::AlignLeft, QStringLiteral("1試合ごとの勝率（％）"), 0,
                                  100, "%.0f");
     y->setTickCount(11);
-    size_t curves = 0;
-    for (int32_t firstTo : inputs.sweepFirstTos) {
-        if (curves == kMaxCurves)
-            break;
-        if (firstTo > kLongestExactMatch)
-            continue;
-        QLineSeries* curve = CurveFor(inputs.exact, firstTo);
+    for (size_t i = 0; i < curves.size(); ++i) {
+        QLineSeries* curve = CurveSeries(curves[i]);
         AddSeries(*chart, curve);
         // Set after adding: adding gives the theme's colour.
-        curve->setColor(CurveColour(static_cast<int>(curves)));
-        ++curves;
+        curve->setColor(CurveColour(static_cast<int>(i)));
     }
     if (!sweep.empty())
         AddSeries(*chart, SweepPoints(sweep));

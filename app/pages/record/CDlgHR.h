@@ -3,13 +3,20 @@
 // folder, as a sortable table with a name filter, the picked opponent's months as a chart and
 // matches as a list, the sheet's save, and the estimate handed to the simulation page. The
 // table is made by a job; changing my pattern, the dates or the minimum games afterwards
-// recomputes it from the replay index alone.
+// recomputes it from the replay index alone. The page shows only a table it can vouch for: each
+// run has its own outcome, a run that fails or is aborted leaves the table on show as it was, and
+// the status line names where that table came from. Everything that reads the index or computes
+// odds runs off the GUI thread, and its answer is applied only while it is still wanted.
+#include "app/pages/record/MatchList.h"
+#include "app/pages/record/RecordSource.h"
 #include "app/widgets/QtModalMessage.h"
+#include "app/window/BackgroundWorker.h"
 #include "record/RecordFilter.h"
-#include "record/RecordJob.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 class CFileINI;
@@ -19,14 +26,13 @@ class OpponentSortProxy;
 class OpponentTableModel;
 class QChartView;
 class QComboBox;
-class QLabel;
 class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
-class CSqliteDatabase;
-
-// The columns of the match list; the opponent shows only for the total's line.
-enum MatchListColumn { kPlayedColumn, kOpponentColumn, kScoreColumn, kPathColumn };
+class RecordStatusLabel;
+struct OpponentOdds;
+struct RecordTable;
+struct TableAnswer;
 
 class CDlgHR : public QWidget {
     Q_OBJECT
@@ -39,20 +45,22 @@ public:
     void RestoreSettings(CFileINI& settings);
     void SaveSettings(CFileINI& settings);
 
-    // Remembers my pattern and starts the job: 0 when started, -1 when a job runs or an input
-    // is wrong (the log says which).
+    // Checks the inputs, remembers my pattern and starts the job: 0 when started, -1 when a job
+    // runs or an input is wrong (the log says which).
     int StartRecord();
-    // Builds the table anew from the index with the page's inputs; reads no replay.
+    // Asks for the table anew from the index with the page's inputs; reads no replay.
     void Recompute();
     // The simulation page's first-to value has changed: the chances follow it.
     void FollowFirstTo();
-    // The save action: 0 when the sheet was written.
+    // The save action: 0 when the sheet is being written (the log says when it is).
     int SaveSheet();
+    // Some answer from the index or some odds are still to come.
+    bool IsWorking() const;
 
     QTableView& GetTable() const { return *table; }
     QTreeWidget& GetMatches() const { return *matches; }
     QChartView& GetChart() const { return *chart; }
-    QLabel& GetStatus() const { return *status; }
+    RecordStatusLabel& GetStatus() const { return *status; }
     CQtLogPane& GetLogPane() const { return *logPane; }
 
 signals:
@@ -60,19 +68,26 @@ signals:
     void SimulateAtRate(const QString& percent);
 
 private:
+    struct RecordRun;
+    struct ShownMatches;
+    // How the table on show stands against what was asked last.
+    enum class ShownState { Current, Preparing, RunFailed, RunAborted, Recomputing, NotRecomputed };
+
     void CreateViews();
     void Connect();
     void ConnectRecompute();
     bool ReadFilter(RecordFilter& filter);
+    bool PatternCompiles(const std::u16string& pattern);
     void Log(const std::u16string& text);
-    int WithIndex(const std::function<int(CSqliteDatabase&)>& use);
-    void TakeJobOutcome();
-    void ShowTable(const RecordTable& shown);
-    void ShowStatus();
+    void TakeRunOutcome();
+    void PrepareTable(RecordTable table, const RecordSource& source);
+    void TakeRecompute(TableAnswer& answer, const RecordSource& source, int atFirstTo);
+    void ShowTable(const RecordTable& shownTable, int atFirstTo, std::vector<OpponentOdds> odds,
+                   const RecordSource& source);
+    void ShowState(ShownState state);
     int PickedRow() const;
     void ShowPicked();
-    // Every opponent's matches when opponent is null.
-    void ShowMatchList(const std::u16string* opponent);
+    void TakeMatches(ShownMatches& answer, const std::optional<QString>& whom);
     void OpenMatch(QTreeWidgetItem* item);
     void HandOverEstimate();
 
@@ -81,7 +96,7 @@ private:
     QtModalMessage patternMessage;
     CQtLogPane* logPane = nullptr;
     QComboBox* myPattern = nullptr;
-    QLabel* status = nullptr;
+    RecordStatusLabel* status = nullptr;
     QTableView* table = nullptr;
     QChartView* chart = nullptr;
     QTreeWidget* matches = nullptr;
@@ -89,12 +104,24 @@ private:
     OpponentSortProxy* proxy = nullptr;
 
     std::string indexPath;
-    RecordOutcome outcome;
-    bool jobStarted = false;
-    // What the table on show was made from: the recomputes and the match lists use the same
-    // folder, even after the tally page's folder has changed.
+    // The run in progress, with the outcome its job leaves.
+    std::unique_ptr<RecordRun> run;
+    // The table on show and what it was made from; the recomputes and the match lists use the
+    // same folder, even after the tally page's folder has changed.
     bool hasTable = false;
-    std::u16string shownFolder;
-    bool shownRecursive = false;
-    RecordFilter shownFilter;
+    RecordSource shown;
+    ShownState shownState = ShownState::Current;
+    // Counts the tables shown: an answer about an earlier one is dropped.
+    int tableSerial = 0;
+    // The filters asked for last, which the next answer will be made with.
+    RecordFilter wanted;
+    bool recomputeWhenShown = false;
+    // The first-to value the chances were last asked at.
+    int chancesAsked = 0;
+    // A pattern that was refused is not announced again until it is changed.
+    std::u16string refusedPattern;
+    BackgroundWorker tableWork;
+    BackgroundWorker chanceWork;
+    BackgroundWorker matchWork;
+    BackgroundWorker saveWork;
 };

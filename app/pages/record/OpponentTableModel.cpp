@@ -23,6 +23,8 @@ enum Column {
     ColumnCount,
 };
 
+static_assert(Form == OpponentTableModel::FormColumn);
+
 constexpr const char16_t* kTotalName = u"合計";
 // A rate that cannot be given sorts below every rate.
 constexpr double kNoRate = -1;
@@ -41,23 +43,20 @@ QVariant Number(bool known, long double value) {
 
 } // namespace
 
-void OpponentTableModel::SetTable(const RecordTable& newTable, int newFirstTo) {
+void OpponentTableModel::SetTable(const RecordTable& newTable, int newFirstTo,
+                                  std::vector<OpponentOdds> newOdds) {
     beginResetModel();
     table = newTable;
     firstTo = newFirstTo;
-    odds.clear();
-    for (const OpponentLine& line : table.opponents)
-        odds.push_back(ComputeOpponentOdds(line, firstTo));
-    odds.push_back(ComputeOpponentOdds(table.total, firstTo));
+    odds = std::move(newOdds);
     endResetModel();
 }
 
-void OpponentTableModel::SetFirstTo(int newFirstTo) {
-    if (newFirstTo == firstTo)
+void OpponentTableModel::SetChances(int newFirstTo, std::vector<OpponentOdds> newOdds) {
+    if (newOdds.size() != odds.size())
         return;
     firstTo = newFirstTo;
-    for (size_t row = 0; row < odds.size(); ++row)
-        odds[row] = ComputeOpponentOdds(LineAt(static_cast<int>(row)), firstTo);
+    odds = std::move(newOdds);
     emit headerDataChanged(Qt::Horizontal, Chance, ChanceHigh);
     if (!odds.empty())
         emit dataChanged(index(0, Chance), index(rowCount() - 1, ChanceHigh));

@@ -14,12 +14,16 @@ public:
     // What the sort compares: a cell's number, or its text where it has none.
     static constexpr int SortRole = Qt::UserRole;
     static constexpr int TotalRole = Qt::UserRole + 1;
+    // The column of the recent form, up to ten marks.
+    static constexpr int FormColumn = 10;
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetTable(const RecordTable& table, int firstTo);
-    // The chances to win a first-to-N match at another N.
-    void SetFirstTo(int firstTo);
+    // odds: one per line, the total's last, at firstTo (ComputeTableOdds).
+    void SetTable(const RecordTable& table, int firstTo, std::vector<OpponentOdds> odds);
+    // The chances to win a first-to-N match at another N: odds as for SetTable, of the table
+    // shown. The header and the cells change together.
+    void SetChances(int firstTo, std::vector<OpponentOdds> odds);
 
     const RecordTable& Table() const { return table; }
     int FirstTo() const { return firstTo; }

@@ -23,10 +23,17 @@ const ControlSpec kControls[] = {
     {1001, K::LogPane, nullptr, nullptr, 2, 300, 424, 42, false},
 };
 
+const InputName kNames[] = {
+    {1502, u"フォルダを選ぶ"},
+    {1505, u"期間の始め"},
+    {1506, u"期間の終わり"},
+    {1507, u"この本数以上の対戦のみ"},
+};
+
 } // namespace
 
 const PageTable& RecordPageTable() {
     static const PageTable table{428,     344, kControls, static_cast<int>(std::size(kControls)),
-                                 nullptr, 0};
+                                 nullptr, 0,   kNames,    static_cast<int>(std::size(kNames))};
     return table;
 }

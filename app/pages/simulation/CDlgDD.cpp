@@ -69,6 +69,13 @@ void CDlgDD::Connect() {
     onClick(SimId::RunSweep, [this] { jobs.StartPageJob(PageJob::Sweep, *logPane); });
     onClick(SimId::Abort, [this] { jobs.RequestAbort(); });
     onClick(SimId::BrowseFolder, [this] { BrowseOutputFolder(); });
+    // A first-to beyond the largest one (a number typed after the old one, say) shows the value
+    // that is used as soon as the box is left, not only once a job starts.
+    auto* firstTo = qobject_cast<QComboBox*>(FindControl(*this, SimId::FirstTo));
+    connect(firstTo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (LeadingIntOverflows(GetControlText(*this, SimId::FirstTo).toStdU16String()))
+            ReadFirstTo();
+    });
 }
 
 void CDlgDD::BrowseOutputFolder() {
@@ -114,8 +121,9 @@ double CDlgDD::ReadWinRate() {
 int CDlgDD::ReadFirstTo() {
     std::u16string text = GetControlText(*this, SimId::FirstTo).toStdU16String();
     int firstTo = ::ReadFirstTo(text);
-    // Only a raised value is written back; a valid text stays as typed.
-    if (firstTo != ReadLeadingInt(text))
+    // Only a changed value is written back (raised to 1, or cut to the largest first-to); a valid
+    // text stays as typed.
+    if (firstTo != ReadLeadingInt(text) || LeadingIntOverflows(text))
         SetControlText(*this, SimId::FirstTo, ToQString(IntFieldText(firstTo)));
     return firstTo;
 }

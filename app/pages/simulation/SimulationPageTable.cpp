@@ -50,11 +50,27 @@ const SpinSpec kSpins[] = {
     {1387, 1048, 1, 8, 1},           {1388, 1029, 1, 999999999, 100},
 };
 
+const InputName kNames[] = {
+    {1283, u"ハンデの種類"},
+    {1055, u"ハンデの本数"},
+    {1015, u"対戦を繰り返すシミュレーションを実行"},
+    {1215, u"詳細な対戦結果のファイル名"},
+    {1052, u"連続処理の最初の勝率（％）"},
+    {1053, u"連続処理の最後の勝率（％）"},
+    {1054, u"連続処理の勝率の刻み（％）"},
+    {1212, u"連続処理の先取本数のリスト"},
+    {1021, u"対ルペリさんのシミュレーションを実行"},
+    {1214, u"結果のファイル名"},
+    {1216, u"結果のファイルを出力する場所"},
+    {1218, u"結果のファイルを出力する場所を選ぶ"},
+};
+
 } // namespace
 
 const PageTable& SimulationPageTable() {
     static const PageTable table{428,       344,
                                  kControls, static_cast<int>(std::size(kControls)),
-                                 kSpins,    static_cast<int>(std::size(kSpins))};
+                                 kSpins,    static_cast<int>(std::size(kSpins)),
+                                 kNames,    static_cast<int>(std::size(kNames))};
     return table;
 }

@@ -55,11 +55,26 @@ const LabelSpec kLabels[] = {
      12},
 };
 
+const InputName kNames[] = {
+    {1383, u"集計するフォルダを選ぶ"},
+    {1030, u"集計する録画ファイルを探すフォルダ"},
+    {1188, u"集計結果のファイルを保存する場所"},
+    {1391, u"集計結果のファイルを保存する場所を選ぶ"},
+    {1399, u"集計結果のファイル名"},
+    {1395, u"1つ目の名前の条件を使う"},
+    {1396, u"1つ目の条件で見る名前"},
+    {1400, u"1つ目の条件の名前（正規表現）"},
+    {1397, u"2つ目の名前の条件を使う"},
+    {1398, u"2つ目の条件で見る名前"},
+    {1282, u"2つ目の条件の名前（正規表現）"},
+    {1401, u"この本数以上の対戦のみ有効"},
+};
+
 } // namespace
 
 const PageTable& TallyPageTable() {
     static const PageTable table{428,     344, kControls, static_cast<int>(std::size(kControls)),
-                                 nullptr, 0};
+                                 nullptr, 0,   kNames,    static_cast<int>(std::size(kNames))};
     return table;
 }
 

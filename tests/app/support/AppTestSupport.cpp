@@ -42,6 +42,14 @@ void TempProgramFolder::WriteIni(const QByteArray& utf8) const {
     file.write(utf8);
 }
 
+bool ShowActive(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 void SaveScreenshot(QWidget& widget, const QString& name) {
     QString folder = qEnvironmentVariable("QUORVANE_SCREENSHOTS", QStringLiteral("screenshots"));
     QDir().mkpath(folder);

@@ -60,6 +60,9 @@ void KeyIntoFocus(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers 
 // that accepts drops); false when none accepts it.
 bool DropFolderAt(QWidget& window, QPoint point, const QString& folder);
 
+// Shows window and waits until it is exposed and active, so that input given to it arrives.
+bool ShowActive(QWidget& window);
+
 // Saves widget as <screenshots>/<name>.png (QUORVANE_SCREENSHOTS, else ./screenshots).
 void SaveScreenshot(QWidget& widget, const QString& name);
 

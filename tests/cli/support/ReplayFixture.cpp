@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-void WriteReplay(const std::filesystem::path& path, int year, int games1, int games2,
-                 const std::string& name1, const std::string& name2) {
+std::string ReplayBytes(int year, int games1, int games2, const std::string& name1,
+                        const std::string& name2) {
     std::string bytes(112, '\0');
     bytes[0] = 'S';
     bytes[1] = 'P';
@@ -13,6 +13,11 @@ void WriteReplay(const std::filesystem::path& path, int year, int games1, int ga
     bytes[18] = static_cast<char>(games2);
     bytes.replace(80, name1.size(), name1);
     bytes.replace(96, name2.size(), name2);
+    return bytes;
+}
+
+void WriteReplay(const std::filesystem::path& path, int year, int games1, int games2,
+                 const std::string& name1, const std::string& name2) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(path, std::ios::binary) << ReplayBytes(year, games1, games2, name1, name2);
 }

@@ -35,8 +35,8 @@ void RecordFixture::WriteTree() const {
 
 std::string RecordFixture::Run(const RecordFilter& filter) {
     JobSnapshot values;
-    values.tallyFolder = Utf8ToUtf16(folder.Path() + "/tree");
-    values.includeSubfolders = 1;
+    values.tallyFolder = Utf8ToUtf16(folder.Path() + "/" + treeSpelling);
+    values.includeSubfolders = subfolders ? 1 : 0;
     RecordRequest request;
     request.indexPath = IndexPath();
     request.filter = filter;
@@ -58,4 +58,11 @@ RecordFilter RecordFixture::MyFilter() {
     filter.me = u"ME|ME2";
     filter.minGames = 2;
     return filter;
+}
+
+bool RecordFixture::HasKnownTable(const RecordOutcome& outcome) {
+    const RecordTable& table = outcome.table;
+    return outcome.tableReady && table.opponents.size() == 2 && table.opponents[0].matches == 6 &&
+           table.opponents[0].wins == 4 && table.opponents[1].matches == 3 &&
+           table.total.gamesWon == 19;
 }

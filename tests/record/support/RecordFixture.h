@@ -34,15 +34,20 @@ public:
     std::string TreePath(const std::string& relative) const {
         return folder.Path() + "/tree/" + relative;
     }
-    std::string IndexPath() const { return folder.Path() + "/index.sqlite"; }
-    // Runs the job over the tree (with subfolders) to its end; the log's text as UTF-8.
+    const std::string& IndexPath() const { return indexPath; }
+    // Runs the job over the tree to its end; the log's text as UTF-8.
     std::string Run(const RecordFilter& filter);
     // me = "ME|ME2", at least 2 games, any day.
     static RecordFilter MyFilter();
+    // Whether outcome holds the table that kKnownTree gives with MyFilter.
+    static bool HasKnownTable(const RecordOutcome& outcome);
 
     TempFolder folder;
+    std::string indexPath = folder.Path() + "/index.sqlite"; // the job's
     CRecordingLogPane pane;
     RecordOutcome outcome;
     int indexBusyMs = kIndexBusyWaitMs;
+    std::string treeSpelling = "tree"; // how the job is given the tree's folder
+    bool subfolders = true;
     CClock* clock = &SystemClock(); // the job's
 };
