@@ -15,12 +15,18 @@ function(quorvane_system_sources variable)
     set(${variable} ${kept} PARENT_SCOPE)
 endfunction()
 
-# quorvane_add_layer(<name> [PUBLIC deps...] [PRIVATE deps...]):
-# one static library from every .cpp file of the calling folder.
+# quorvane_add_layer(<name> [PUBLIC deps...] [PRIVATE deps...] [POSIX_ONLY files...]):
+# one static library from every .cpp file of the calling folder. POSIX_ONLY names helpers of the
+# POSIX forms that have no Windows form, since no Windows form needs them.
 function(quorvane_add_layer name)
-    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE;POSIX_ONLY" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     quorvane_system_sources(sources)
+    if(WIN32)
+        foreach(file ${ARG_POSIX_ONLY})
+            list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+        endforeach()
+    endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC quorvane_options ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()

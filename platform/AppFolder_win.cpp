@@ -49,8 +49,11 @@ std::string GetProgramFolder() {
     const std::string homeOverride = EnvironmentBytes(L"QUORVANE_HOME");
     const std::string executableFolder = GetExecutableFolder();
     switch (ChooseProgramFolderKind(homeOverride, executableFolder)) {
-    case ProgramFolderKind::Override:
-        return WithTrailingSlash(ProgramPath(WideFromBytes(homeOverride)));
+    case ProgramFolderKind::Override: {
+        const std::string folder = WithTrailingSlash(ProgramPath(WideFromBytes(homeOverride)));
+        MakePrivateFolderChain(folder);
+        return folder;
+    }
     case ProgramFolderKind::Portable:
         return executableFolder;
     case ProgramFolderKind::PerUser:

@@ -1,14 +1,13 @@
-// A FileHandle's descriptor is a C runtime descriptor over a handle opened with CreateFileW, so
-// every call works on the handle and closing the descriptor closes the handle. Other programs may
+// A FileHandle's descriptor is the handle CreateFileW opened (Handles_win.h). Other programs may
 // read, write, rename and delete a file while it is open here, as on POSIX systems.
 #include "platform/Files.h"
 
+#include "platform/Handles_win.h"
+#include "platform/OpenFaults.h"
 #include "platform/SystemErrors_win.h"
 #include "platform/WideText_win.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -16,10 +15,6 @@ namespace {
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // One ReadFile or WriteFile moves at most this much.
 constexpr size_t kChunk = size_t{1} << 30;
-
-HANDLE HandleOf(int fd) {
-    return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-}
 
 struct OpenRule {
     DWORD access;
@@ -70,17 +65,16 @@ FileCause FileHandle::Open(const std::string& path, FileOpenMode mode) {
     if (handle == INVALID_HANDLE_VALUE) {
         return OpenFailure(systemPath);
     }
-    fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
-    if (fd < 0) {
-        CloseHandle(handle);
-        return FileCause::TooManyOpenFiles;
-    }
+    fd = DescriptorOfHandle(handle);
     return FileCause::None;
 }
 
 // Only files on a disk are read: a pipe or a device could block or never end.
 FileCause FileHandle::OpenForReading(const std::string& path, long long& length) {
     Close();
+    if (const int fault = OpenFault(OpenedKind::File, path); fault != 0) {
+        return FileCauseFromErrno(fault);
+    }
     const std::wstring systemPath = SystemPath(path);
     HANDLE handle = CreateFileW(systemPath.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -92,18 +86,14 @@ FileCause FileHandle::OpenForReading(const std::string& path, long long& length)
         CloseHandle(handle);
         return FileCause::InvalidFile;
     }
-    fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_RDONLY);
-    if (fd < 0) {
-        CloseHandle(handle);
-        return FileCause::TooManyOpenFiles;
-    }
+    fd = DescriptorOfHandle(handle);
     length = size.QuadPart;
     return FileCause::None;
 }
 
 FileCause FileHandle::GetLength(long long& length) const {
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(HandleOf(fd), &size)) {
+    if (!GetFileSizeEx(HandleOfDescriptor(fd), &size)) {
         return LastSystemCause();
     }
     length = size.QuadPart;
@@ -116,7 +106,7 @@ FileCause FileHandle::Read(void* buffer, size_t count, size_t& got) {
     while (got < count) {
         DWORD n = 0;
         const DWORD asked = static_cast<DWORD>(std::min(count - got, kChunk));
-        if (!ReadFile(HandleOf(fd), bytes + got, asked, &n, nullptr)) {
+        if (!ReadFile(HandleOfDescriptor(fd), bytes + got, asked, &n, nullptr)) {
             return LastSystemCause();
         }
         if (n == 0) {
@@ -133,7 +123,7 @@ FileCause FileHandle::Write(const void* data, size_t count) {
     while (done < count) {
         DWORD n = 0;
         const DWORD asked = static_cast<DWORD>(std::min(count - done, kChunk));
-        if (!WriteFile(HandleOf(fd), bytes + done, asked, &n, nullptr)) {
+        if (!WriteFile(HandleOfDescriptor(fd), bytes + done, asked, &n, nullptr)) {
             return LastSystemCause();
         }
         if (n == 0) {
@@ -146,7 +136,7 @@ FileCause FileHandle::Write(const void* data, size_t count) {
 
 FileCause FileHandle::SeekToEnd(long long& position) {
     LARGE_INTEGER end{};
-    if (!SetFilePointerEx(HandleOf(fd), LARGE_INTEGER{}, &end, FILE_END)) {
+    if (!SetFilePointerEx(HandleOfDescriptor(fd), LARGE_INTEGER{}, &end, FILE_END)) {
         return FileCause::BadSeek;
     }
     position = end.QuadPart;
@@ -157,7 +147,7 @@ FileCause FileHandle::Truncate(long long length) {
     LARGE_INTEGER at{};
     at.QuadPart = length;
     LARGE_INTEGER position{};
-    HANDLE handle = HandleOf(fd);
+    HANDLE handle = HandleOfDescriptor(fd);
     // SetEndOfFile cuts at the file pointer, which then stays where it was.
     if (!SetFilePointerEx(handle, LARGE_INTEGER{}, &position, FILE_CURRENT) ||
         !SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) || !SetEndOfFile(handle)) {
@@ -168,7 +158,7 @@ FileCause FileHandle::Truncate(long long length) {
 }
 
 FileCause FileHandle::Sync() {
-    if (!FlushFileBuffers(HandleOf(fd))) {
+    if (!FlushFileBuffers(HandleOfDescriptor(fd))) {
         return LastSystemCause();
     }
     return FileCause::None;
@@ -182,7 +172,7 @@ FileCause FileHandle::Close() {
     if (fd < 0) {
         return FileCause::None;
     }
-    const int result = _close(fd);
+    const bool closed = CloseHandle(HandleOfDescriptor(fd)) != 0;
     fd = -1;
-    return result == 0 ? FileCause::None : FileCause::Generic;
+    return closed ? FileCause::None : FileCause::Generic;
 }

@@ -3,8 +3,11 @@
 // folders (cloud-file placeholders, deduplicated folders) are real folders.
 #include "platform/Folders.h"
 
+#include "platform/OpenFaults.h"
+#include "platform/SystemErrors_win.h"
 #include "platform/WideText_win.h"
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 #include <windows.h>
@@ -96,13 +99,19 @@ FolderReader::~FolderReader() {
 
 int FolderReader::Open(const std::string& folder) {
     Close();
+    error = OpenFault(OpenedKind::Folder, folder);
+    if (error != 0) {
+        return -1;
+    }
     auto search = std::make_unique<FolderSearch>();
     const std::wstring pattern = SystemPath(folder) + L"\\*";
     search->handle = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &search->found,
                                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search->handle == INVALID_HANDLE_VALUE) {
         // An empty drive root has no entry at all, not even "." and "..".
-        if (GetLastError() != ERROR_FILE_NOT_FOUND) {
+        const DWORD failure = GetLastError();
+        if (failure != ERROR_FILE_NOT_FOUND) {
+            error = ErrnoFromSystemError(failure);
             return -1;
         }
     } else {
@@ -118,12 +127,18 @@ bool FolderReader::Next(std::string& name, EntryKind& kind) {
         return false;
     }
     if (!search->pending && !FindNextFileW(search->handle, &search->found)) {
+        const DWORD failure = GetLastError();
+        error = failure == ERROR_NO_MORE_FILES ? 0 : ErrnoFromSystemError(failure);
         return false;
     }
     search->pending = false;
     name = BytesFromWide(search->found.cFileName);
     kind = KindOfFound(search->found);
     return true;
+}
+
+bool FolderReader::Failed() const {
+    return error != 0 && error != ENOENT && error != ENOTDIR;
 }
 
 void FolderReader::Close() {

@@ -5,11 +5,14 @@
 
 #include "platform/FileNames.h"
 #include "platform/Files.h"
+#include "platform/OpenFileRoom.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -19,12 +22,16 @@ namespace {
 // Files decided or in work ahead of the caller.
 constexpr int kWindow = 64;
 constexpr int kReaders = 4;
+// Files left to the rest of the process while the readers have theirs open: the index and its
+// log, the folder of the stamps, the window system's own files.
+constexpr int kDescriptorReserve = 16;
 // How long a wait lasts before the abort flag is looked at again.
 constexpr auto kAbortCheck = std::chrono::milliseconds(50);
 
 struct Slot {
     int index = -1;
     bool done = false;
+    bool outOfMemory = false; // while its head was read
     std::string path;
     FileHead head;
 };
@@ -34,8 +41,14 @@ void ReadHead(const std::string& path, const HeadReadRules& rules, FileHead& hea
     head = FileHead();
     FileHandle file;
     long long length = 0;
-    if (file.OpenForReading(path, length) != FileCause::None || length > rules.maxFileBytes) {
+    const FileCause opened = file.OpenForReading(path, length);
+    if (opened != FileCause::None) {
         head.outcome = FileHeadOutcome::NotOpened;
+        head.cause = opened;
+        return;
+    }
+    if (length > rules.maxFileBytes) {
+        head.outcome = FileHeadOutcome::TooLarge;
         return;
     }
     size_t got = 0;
@@ -91,15 +104,16 @@ HeadReadAhead::Ring::~Ring() {
     }
 }
 
+// Each reader holds one file open at a time: as many readers as the open files left allow.
 bool HeadReadAhead::Ring::Start() {
+    const int readerCount = std::min(kReaders, OpenFileRoom(kDescriptorReserve));
     try {
-        for (int i = 0; i < kReaders; ++i) {
+        for (int i = 0; i < readerCount; ++i) {
             readers.emplace_back([this] { Work(); });
         }
     } catch (const std::system_error&) {
-        return !readers.empty();
     }
-    return true;
+    return !readers.empty();
 }
 
 // The paths are asked for on the caller's thread only: the source's text lives until its next
@@ -127,12 +141,18 @@ void HeadReadAhead::Ring::Work() {
         }
         Slot& slot = slots[waiting.front()];
         waiting.pop_front();
-        const std::string path = slot.path;
         guard.unlock();
+        // The slot's path stays as it is until the caller has taken the slot's head.
         FileHead head;
-        ReadHead(path, rules, head);
+        bool outOfMemory = false;
+        try {
+            ReadHead(slot.path, rules, head);
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
         guard.lock();
         slot.head = head;
+        slot.outOfMemory = outOfMemory;
         slot.done = true;
         finished.notify_all();
     }
@@ -159,6 +179,10 @@ const FileHead* HeadReadAhead::Ring::Take(int index, const std::atomic<int>& abo
             continue;
         }
         finished.wait_for(guard, kAbortCheck);
+    }
+    // Where the memory ran out matters not: the caller learns it as if it had read the file.
+    if (slot.outOfMemory) {
+        throw std::bad_alloc();
     }
     return &slot.head;
 }

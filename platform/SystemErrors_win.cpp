@@ -1,5 +1,7 @@
 #include "platform/SystemErrors_win.h"
 
+#include <cerrno>
+
 FileCause FileCauseFromSystemError(DWORD error) {
     switch (error) {
     case ERROR_SUCCESS:
@@ -38,4 +40,31 @@ FileCause FileCauseFromSystemError(DWORD error) {
 
 FileCause LastSystemCause() {
     return FileCauseFromSystemError(GetLastError());
+}
+
+int ErrnoFromSystemError(DWORD error) {
+    switch (error) {
+    case ERROR_SUCCESS:
+        return 0;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+        return ENOENT;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return ENOMEM;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return EIO;
+    }
 }

@@ -7,3 +7,7 @@
 FileCause FileCauseFromSystemError(DWORD error);
 // The cause of GetLastError().
 FileCause LastSystemCause();
+// The errno value of a system error, for the seams that answer with one (OpenFaults.h gives
+// errno values too): ENOENT for a missing file or folder, ENOTDIR for a file where a folder
+// should be, EIO for what has no better match.
+int ErrnoFromSystemError(DWORD error);

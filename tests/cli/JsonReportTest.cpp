@@ -6,6 +6,7 @@
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
+#include "common/Environment.h"
 #include "common/NativePath.h"
 #include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
@@ -276,9 +277,8 @@ void ExpectShownPercent(const Json& value, const std::string& text) {
 }
 
 TEST(JsonReportTest, RecordGivesTheNumbersOfItsTextWithRatesInPercent) {
-    std::string pattern = (fs::temp_directory_path() / "record-json-XXXXXX").string();
-    const fs::path root = mkdtemp(pattern.data());
-    setenv("QUORVANE_HOME", root.c_str(), 1);
+    const fs::path root = NativePath(MakeUniqueTempFolder());
+    SetEnvironment("QUORVANE_HOME", PathBytes(root));
     WriteReplay(root / "r/a.prd", 15, 3, 2, "ME", "RIVAL");
     WriteReplay(root / "r/b.prd", 16, 1, 3, "RIVAL", "ME");
     WriteReplay(root / "r/c.prd", 17, 0, 3, "ME", "RIVAL");
@@ -286,7 +286,7 @@ TEST(JsonReportTest, RecordGivesTheNumbersOfItsTextWithRatesInPercent) {
     const std::vector<std::string> args = {(root / "r").string(), "--me", "ME", "--min-games", "1",
                                            "--first-to",          "3"};
     const auto [text, doc] = RunBoth(RunRecordCommand, "record", args);
-    unsetenv("QUORVANE_HOME");
+    UnsetEnvironment("QUORVANE_HOME");
     fs::remove_all(root);
 
     EXPECT_EQ(doc["exit_status"], 0);

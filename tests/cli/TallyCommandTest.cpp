@@ -131,7 +131,7 @@ TEST_F(TallyCommandTest, AFolderThatCannotBeOpenedFailsTheTallyAndSavesNoSheet) 
                                       "--min-games", "1", "--format", "json"});
         EXPECT_EQ(run.status, 3) << error;
         const std::string message =
-            (root / "replays/sub").string() + "の中が読めなかったよー！ ＞∩（＞ヮ＜）q";
+            PathBytes(root / "replays/sub") + "の中が読めなかったよー！ ＞∩（＞ヮ＜）q";
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         EXPECT_EQ(nlohmann::json::parse(run.out)["failures"], nlohmann::json::array({message}));
         EXPECT_FALSE(fs::exists(root / "replays/Marel.csv"));

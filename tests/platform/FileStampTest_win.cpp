@@ -1,12 +1,14 @@
-// Stamps on Windows: the size and the last-write time, whose 100-nanosecond ticks become
-// nanoseconds since 1970 as on other systems.
+// Stamps on Windows: the size, the last-write and change times, whose 100-nanosecond ticks
+// become nanoseconds since 1970 as on other systems, and the file's number on its volume.
 #include "platform/FileStamp.h"
 
 #include "common/FileBytes.h"
+#include "common/FileTimes.h"
 #include "common/NativePath.h"
 #include "common/TempFolder.h"
 #include "platform/WideText_win.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -17,7 +19,6 @@ namespace {
 
 constexpr long long kSeconds = 1700000000;
 constexpr long long kNanoseconds = 123456700; // whole ticks of 100 ns
-constexpr long long kUnixEpochTicks = 116444736000000000LL;
 const std::string kJapanese = "\xe3\x83\xaa\xe3\x83\x97\xe3\x83\xac\xe3\x82\xa4.prd"; // リプレイ
 
 class StampFolderTest : public ::testing::Test {
@@ -26,18 +27,17 @@ protected:
         std::filesystem::create_directories(NativePath(folder.PathOf("sub")));
         WriteFileBytes(folder.PathOf("match.prd"), std::string(4096, 'x'));
         WriteFileBytes(folder.PathOf(kJapanese), std::string(7, 'x'));
-        SetModified(folder.PathOf("match.prd"), kSeconds * 10000000 + kNanoseconds / 100);
+        SetModifiedNs(folder.PathOf("match.prd"), kSeconds * 1000000000LL + kNanoseconds);
     }
 
-    static void SetModified(const std::string& path, long long ticksSince1970) {
-        HANDLE file = CreateFileW(SystemPath(path).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+    static unsigned long long FileIndex(const std::string& path) {
+        HANDLE file = CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES, 0, nullptr,
                                   OPEN_EXISTING, 0, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        const unsigned long long ticks =
-            static_cast<unsigned long long>(ticksSince1970 + kUnixEpochTicks);
-        FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
-        EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &time));
+        BY_HANDLE_FILE_INFORMATION information{};
+        GetFileInformationByHandle(file, &information);
         CloseHandle(file);
+        return (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) |
+               information.nFileIndexLow;
     }
 
     TempFolder folder;
@@ -50,8 +50,45 @@ TEST_F(StampFolderTest, ReadsFilesByNameWithTheirSizeAndTime) {
     ASSERT_TRUE(stamps.Read("match.prd", stamp));
     EXPECT_EQ(stamp.size, 4096);
     EXPECT_EQ(stamp.modifiedNs, kSeconds * 1000000000LL + kNanoseconds);
-    ASSERT_TRUE(stamps.Read(kJapanese, stamp));
-    EXPECT_EQ(stamp.size, 7);
+    EXPECT_EQ(stamp.changeNs, ChangeNs(folder.PathOf("match.prd")));
+    EXPECT_EQ(stamp.fileId, FileIndex(folder.PathOf("match.prd")));
+    FileStamp japanese;
+    ASSERT_TRUE(stamps.Read(kJapanese, japanese));
+    EXPECT_EQ(japanese.size, 7);
+    EXPECT_NE(japanese.fileId, stamp.fileId);
+}
+
+// A file put in the place of another with the same size and times is told apart by its number.
+TEST_F(StampFolderTest, AFileReplacedWithItsTimesKeptGetsAnotherStamp) {
+    StampFolder stamps;
+    ASSERT_EQ(stamps.Open(folder.Path()), 0);
+    FileStamp before;
+    ASSERT_TRUE(stamps.Read("match.prd", before));
+    WriteFileBytes(folder.PathOf("new.prd"), std::string(4096, 'y'));
+    SetModifiedNs(folder.PathOf("new.prd"), before.modifiedNs);
+    ASSERT_TRUE(MoveFileExW(SystemPath(folder.PathOf("new.prd")).c_str(),
+                            SystemPath(folder.PathOf("match.prd")).c_str(),
+                            MOVEFILE_REPLACE_EXISTING));
+    FileStamp after;
+    ASSERT_TRUE(stamps.Read("match.prd", after));
+    EXPECT_EQ(after.size, before.size);
+    EXPECT_EQ(after.modifiedNs, before.modifiedNs);
+    EXPECT_NE(after.fileId, before.fileId);
+}
+
+// Nothing there to read is no failure: a missing file, a folder, a file taken for a folder, and
+// a name longer than any NTFS holds (a name the system refuses cannot be there).
+TEST_F(StampFolderTest, NothingThereIsNoFailedLookup) {
+    StampFolder stamps;
+    ASSERT_EQ(stamps.Open(folder.Path()), 0);
+    const std::string tooLong(300, 'n');
+    std::vector<FoundStamp> found;
+    stamps.ReadMany({"gone.prd", "sub", "match.prd/x", tooLong.c_str()}, found);
+    ASSERT_EQ(found.size(), 4u);
+    for (const FoundStamp& one : found) {
+        EXPECT_FALSE(one.found);
+        EXPECT_FALSE(one.failed);
+    }
 }
 
 TEST_F(StampFolderTest, NoStampForFoldersMissingFilesOrAFolderNotOpen) {
@@ -61,7 +98,8 @@ TEST_F(StampFolderTest, NoStampForFoldersMissingFilesOrAFolderNotOpen) {
     ASSERT_EQ(stamps.Open(folder.Path() + "/"), 0);
     EXPECT_FALSE(stamps.Read("sub", stamp));
     EXPECT_FALSE(stamps.Read("gone.prd", stamp));
-    EXPECT_EQ(stamps.Open(folder.PathOf("missing")), -1);
+    EXPECT_EQ(stamps.Open(folder.PathOf("missing")), ENOENT);
+    EXPECT_EQ(stamps.Open(folder.PathOf("match.prd")), ENOTDIR);
     EXPECT_FALSE(stamps.Read("match.prd", stamp));
 }
 

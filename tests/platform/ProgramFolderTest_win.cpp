@@ -6,6 +6,7 @@
 #include "platform/AppFolder.h"
 #include "platform/FilesEntry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -26,9 +27,14 @@ protected:
     const std::string savedAppData = std::getenv("APPDATA") ? std::getenv("APPDATA") : "";
 };
 
-TEST_F(ProgramFolderTest, TheOverrideWinsAndGetsASlash) {
-    SetEnvironment("QUORVANE_HOME", folder.PathOf("home").substr(0, 2) + "\\elsewhere");
-    EXPECT_EQ(GetProgramFolder(), folder.PathOf("home").substr(0, 2) + "/elsewhere/");
+// A folder named by QUORVANE_HOME that is not there yet is made, with its missing parents. (Its
+// access list admits only the user; Wine keeps no access lists, so that is not tested here.)
+TEST_F(ProgramFolderTest, TheOverrideWinsGetsASlashAndIsMadeWhenMissing) {
+    std::string typed = folder.PathOf("deep/home");
+    std::replace(typed.begin(), typed.end(), '/', '\\');
+    SetEnvironment("QUORVANE_HOME", typed);
+    EXPECT_EQ(GetProgramFolder(), folder.PathOf("deep/home/"));
+    EXPECT_EQ(ProbePath(folder.PathOf("deep/home")), PathKind::Folder);
 }
 
 TEST_F(ProgramFolderTest, WithoutOverrideOrMarkerItIsTheApplicationDataFolder) {
