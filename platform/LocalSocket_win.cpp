@@ -359,3 +359,17 @@ void CloseLocalSocket(int socket) {
         table.erase(found);
     }
 }
+
+// A pipe's name goes with its last instance.
+void StopListening(int listener, const std::string&) {
+    CloseLocalSocket(listener);
+}
+
+bool LocalSocketsAreWatchable() {
+    return false;
+}
+
+std::string LocalSocketOwnerName() {
+    const std::wstring& user = OwnUser();
+    return std::string(user.begin(), user.end()); // "S-1-5-...": ASCII
+}
