@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
-packages=(g++-mingw-w64-x86-64-posix wine64 googletest nlohmann-json3-dev)
+packages=(g++-mingw-w64-x86-64-posix wine64 googletest nlohmann-json3-dev ninja-build)
 # npm fetches the SQLite sources (tools/fetch-sqlite.sh); Debian's, unless the machine has one.
 command -v npm >/dev/null || packages+=(npm)
 missing=()
