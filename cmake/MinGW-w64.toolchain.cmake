@@ -18,11 +18,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-# GCC keeps the stack only 16-byte aligned on Windows, yet may spill a 32- or 64-byte vector of
-# the AVX2 and AVX-512 kernels with an aligned move, which faults on a misaligned slot. The
-# assembler makes every aligned vector move an unaligned one, which costs nothing on aligned data.
-set(CMAKE_C_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
-set(CMAKE_CXX_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
 
 find_program(QUORVANE_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(QUORVANE_WINE)

@@ -16,7 +16,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_REL
     -DQUORVANE_BUILD_GUI=OFF -DQUORVANE_BUILD_BENCH=OFF
 cmake --build "$build" -j"${QUORVANE_JOBS:-$(nproc)}"
 
-# The kernels must hold no aligned vector move (see the toolchain file): one would fault where the
+# The kernels must hold no aligned vector move (see CMakeLists.txt): one would fault where the
 # stack slot it spills to is not 32- or 64-byte aligned.
 if x86_64-w64-mingw32-objdump -d --no-show-raw-insn "$build/simulation/libquorvane_simulation.a" |
     grep -E 'vmov(aps|apd|dqa|dqa32|dqa64)[[:space:]].*%[yz]mm'; then
