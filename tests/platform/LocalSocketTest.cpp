@@ -76,4 +76,19 @@ TEST(LocalSocket, NobodyListeningMeansNoConnectionAndAFreedNameListensAgain) {
     CloseLocalSocket(second);
 }
 
+// A listener that stops takes its name with it: nothing is left at the path (the socket file on
+// POSIX systems), and a later copy listens there again.
+TEST(LocalSocket, AStoppedListenerLeavesNothingBehind) {
+    TempFolder folder;
+    const std::string path = folder.PathOf("link");
+    const int listener = ListenLocalSocket(path);
+    ASSERT_GE(listener, 0);
+    StopListening(listener, path);
+    EXPECT_FALSE(folder.Exists("link"));
+    EXPECT_EQ(ConnectLocalSocket(path), -1);
+    const int next = ListenLocalSocket(path);
+    EXPECT_GE(next, 0);
+    StopListening(next, path);
+}
+
 } // namespace
