@@ -1,5 +1,6 @@
 #include "analysis/MatchOdds.h"
 
+#include "analysis/IntegerPower.h"
 #include "analysis/SideScores.h"
 
 #include <algorithm>
@@ -30,10 +31,6 @@ long double SideSum(long double p, long double q, int64_t needed, int64_t limit)
     return sum.Value();
 }
 
-long double PowerOf(long double base, int64_t exponent) {
-    return std::pow(base, static_cast<long double>(exponent));
-}
-
 } // namespace
 
 MatchRule MatchRuleFor(int firstTo, int handicapMode, int handicapAmount) {
@@ -62,8 +59,8 @@ MatchOdds ComputeMatchOdds(const MatchRule& rule, const GameOdds& game) {
     });
     // The smaller side's sum is accurate to its last digits; the larger is its complement, so
     // that the two add up to 1 and never pass it.
-    MatchOdds odds{win.Value(), lose.Value(), games.Value(), PowerOf(game.win, a),
-                   PowerOf(game.lose, b)};
+    MatchOdds odds{win.Value(), lose.Value(), games.Value(), IntegerPower(game.win, a),
+                   IntegerPower(game.lose, b)};
     if (odds.win > odds.lose) {
         odds.win = 1 - odds.lose;
     } else {

@@ -1,8 +1,9 @@
 #include "analysis/SideScores.h"
 
+#include "analysis/LogGamma.h"
+
 #include <algorithm>
 #include <cmath>
-#include <math.h> // lgammal_r
 
 namespace {
 
@@ -21,12 +22,6 @@ int64_t LargestTermIndex(long double p, long double q, int64_t needed, int64_t l
         return limit - 1;
     }
     return std::min(static_cast<int64_t>(std::floor(rising)) + 1, limit - 1);
-}
-
-// The reentrant form: std::lgamma writes the global signgam, a race when two threads compute.
-long double LogGamma(long double x) {
-    int sign = 0;
-    return lgammal_r(x, &sign);
 }
 
 long double LogTerm(long double logP, long double logQ, int64_t needed, int64_t k) {

@@ -4,13 +4,13 @@
 #include "cli/CliInterrupt.h"
 #include "cli/TerminalText.h"
 #include "jobs/CWorkData.h"
+#include "platform/Console.h"
 
 #include <iostream>
-#include <unistd.h>
 
 bool IsTerminalStream(const std::ostream& out) {
-    return (&out == &std::cout && isatty(STDOUT_FILENO) == 1) ||
-           (&out == &std::cerr && isatty(STDERR_FILENO) == 1);
+    return (&out == &std::cout && IsTerminal(StandardStream::Output)) ||
+           (&out == &std::cerr && IsTerminal(StandardStream::Error));
 }
 
 int RunJobToEnd(CWorkData& job, const JobSnapshot& snapshot, const JobWorkers& workers,

@@ -10,8 +10,8 @@
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
 #include "cli/TerminalText.h"
+#include "platform/Console.h"
 
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -51,28 +51,31 @@ void WriteHelp(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    PrepareStandardStreams();
+    const std::vector<std::string> all = ProgramArguments(argc, argv);
+    if (all.empty()) {
         WriteCommandList(std::cerr);
         return kExitBadCommandLine;
     }
-    if (std::strcmp(argv[1], "--help") == 0) {
+    const std::string& name = all.front();
+    if (name == "--help") {
         WriteHelp(std::cout);
         return kExitFinished;
     }
-    if (std::strcmp(argv[1], "--version") == 0) {
+    if (name == "--version") {
         std::cout << "quorvane-cli " << kQuorvaneVersion << "\n";
         return kExitFinished;
     }
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    const std::vector<std::string> args(all.begin() + 1, all.end());
     for (const Command& command : kCommands) {
-        if (std::strcmp(argv[1], command.name) == 0) {
+        if (name == command.name) {
             return command.run(args, std::cout, std::cerr);
         }
     }
-    const std::string problem = "unknown command: " + ShownArgument(argv[1]) + "\n";
+    const std::string problem = "unknown command: " + ShownArgument(name) + "\n";
     std::cerr << problem;
     WriteCommandList(std::cerr);
-    if (AsksForJson(std::vector<std::string>(argv + 1, argv + argc))) {
+    if (AsksForJson(all)) {
         WriteRefusalJson(nullptr, problem, std::cout);
     }
     return kExitBadCommandLine;

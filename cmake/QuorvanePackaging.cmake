@@ -1,6 +1,14 @@
 # Install rules and the Debian package. `cmake --install` puts both programs into bin/, and the
 # desktop entry, the icons, the AppStream metadata, the manual page and the package documents
 # under share/; `cpack -G DEB` packs the same tree. The version comes from project() only.
+if(WIN32)
+    # The ZIP of the command line, from the cross build; a build on Windows itself deploys the
+    # window with Qt's windeployqt instead (README, Building on Windows).
+    if(CMAKE_CROSSCOMPILING)
+        include(QuorvaneWindowsPackaging)
+    endif()
+    return()
+endif()
 include(GNUInstallDirs)
 # Installing (and packing) needs only what the build made; it does not build every test first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)

@@ -1,5 +1,7 @@
 #include "foundation/NormalPaths.h"
 
+#include "platform/PathSyntax.h"
+
 #include <vector>
 
 namespace {
@@ -30,19 +32,24 @@ std::u16string AbsoluteNormalPath(std::u16string_view path, std::u16string_view 
     if (path.empty()) {
         return std::u16string();
     }
-    const bool relative = path.front() != kSeparator;
-    const bool absolute = !relative || (!base.empty() && base.front() == kSeparator);
+    std::u16string_view root = PathRoot(path);
     std::vector<std::u16string_view> names;
-    if (relative) {
-        AddNames(base, absolute, names);
+    if (root.empty()) {
+        root = PathRoot(base);
+        AddNames(base.substr(root.size()), !root.empty(), names);
     }
-    AddNames(path, absolute, names);
-    std::u16string normal;
+    const bool absolute = !root.empty();
+    AddNames(path.substr(PathRoot(path).size()), absolute, names);
+    if (names.empty()) {
+        return std::u16string(absolute ? root : u".");
+    }
+    // The root without its last separator: "" for "/", "C:" for "C:/".
+    std::u16string normal(root.substr(0, root.size() - (root.ends_with(kSeparator) ? 1 : 0)));
     for (const std::u16string_view name : names) {
         if (absolute || !normal.empty()) {
             normal += kSeparator;
         }
         normal += name;
     }
-    return normal.empty() ? std::u16string(absolute ? u"/" : u".") : normal;
+    return normal;
 }

@@ -8,5 +8,6 @@
 
 // path against base when relative (base is absolute, or empty when unknown: the path then stays
 // relative), then lexically normalised: no empty, "." or ".." names, no "/" at the end except
-// for the root. ".." above the root stays at the root. An empty path stays empty.
+// for the root. ".." above the root stays at the root, whatever the system's root is ("/", and
+// "C:/" or "//server/share/" on Windows: PathSyntax.h). An empty path stays empty.
 std::u16string AbsoluteNormalPath(std::u16string_view path, std::u16string_view base);

@@ -3,14 +3,11 @@
 #include "foundation/CCharW.h"
 #include "platform/AppFolder.h"
 #include "platform/FileNames.h"
+#include "platform/PathSyntax.h"
 
 namespace {
 
 constexpr char16_t kSeparator = u'/';
-
-bool IsAbsolute(std::u16string_view path) {
-    return !path.empty() && path.front() == kSeparator;
-}
 
 void AppendSeparatorUnlessEmpty(std::u16string& path) {
     if (!path.empty() && path.back() != kSeparator) {
@@ -60,7 +57,7 @@ void SplitPath(CCharW& ext, CCharW& name, CCharW& folder, const char16_t* path) 
 void ResolveFolderPath(CCharW& out, const char16_t* p) {
     std::u16string_view given(p);
     std::u16string resolved =
-        IsAbsolute(given) ? std::u16string(given) : AppFolderText() + std::u16string(given);
+        IsAbsolutePath(given) ? std::u16string(given) : AppFolderText() + std::u16string(given);
     AppendSeparatorUnlessEmpty(resolved);
     out.SetText(resolved.c_str());
 }
@@ -72,7 +69,7 @@ void ResolveFilePath(CCharW& out, const char16_t* p) {
         pieces.ext = u".txt";
     }
     std::u16string resolved;
-    if (!IsAbsolute(pieces.folder)) {
+    if (!IsAbsolutePath(pieces.folder)) {
         // A folder given without the root is dropped: relative names live in the program folder.
         resolved = AppFolderText() + pieces.name + pieces.ext;
     } else if (hadExtension) {
@@ -99,5 +96,5 @@ void MakeAppRelative(CCharW& text) {
 }
 
 int IsDriveRoot(const char16_t* text) {
-    return std::u16string_view(text) == u"/" ? 1 : 0;
+    return IsRootPath(text) ? 1 : 0;
 }

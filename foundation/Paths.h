@@ -21,7 +21,8 @@ void ResolveFilePath(CCharW& out, const char16_t* p);
 void GetIniPath(CCharW& out);
 // Strips the program folder from the front of text.
 void MakeAppRelative(CCharW& text);
-// 1 for "/", the one drive root; 0 for every other text.
+// 1 for a root of the file system ("/"; a drive such as "C:/" on Windows); 0 for every other
+// text.
 int IsDriveRoot(const char16_t* text);
 
 // The same in std::u16string, for the path code itself.

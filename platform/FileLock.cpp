@@ -14,21 +14,21 @@ int CFileLock::Open(const std::string& path) {
 }
 
 bool CFileLock::TryShared() {
-    return TryLock(F_RDLCK);
+    return TryLock(false);
 }
 
 bool CFileLock::TryExclusive() {
-    return TryLock(F_WRLCK);
+    return TryLock(true);
 }
 
 // Open file description locks: owned by this open file rather than by the process, and changed
 // from one kind to the other atomically.
-bool CFileLock::TryLock(short type) {
+bool CFileLock::TryLock(bool exclusive) {
     if (fd < 0) {
         return false;
     }
     struct flock range {};
-    range.l_type = type;
+    range.l_type = exclusive ? F_WRLCK : F_RDLCK;
     range.l_whence = SEEK_SET;
     return fcntl(fd, F_OFD_SETLK, &range) == 0;
 }

@@ -23,7 +23,7 @@ public:
     void Close();
 
 private:
-    bool TryLock(short type);
+    bool TryLock(bool exclusive);
 
     int fd = -1;
 };

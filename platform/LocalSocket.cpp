@@ -148,3 +148,18 @@ void CloseLocalSocket(int socket) {
         close(socket);
     }
 }
+
+void StopListening(int listener, const std::string& path) {
+    if (listener >= 0) {
+        close(listener);
+        unlink(path.c_str());
+    }
+}
+
+bool LocalSocketsAreWatchable() {
+    return true;
+}
+
+std::string LocalSocketOwnerName() {
+    return std::to_string(getuid());
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Local (Unix-domain) stream sockets between copies of the program run by the same user. Every
-// descriptor handed out is non-blocking; the caller closes it with CloseLocalSocket.
+// descriptor handed out is non-blocking; the caller closes it with CloseLocalSocket (a listener
+// with StopListening).
 #include <cstddef>
 #include <string>
 
@@ -24,3 +25,16 @@ bool WaitLocalReadable(int socket, int timeoutMs);
 // an error (errno tells which: EAGAIN for nothing yet).
 long ReceiveLocalBytes(int socket, void* buffer, size_t size);
 void CloseLocalSocket(int socket);
+// Closes a listener made by ListenLocalSocket(path), and takes its name away with it where the
+// system keeps one (the socket file).
+void StopListening(int listener, const std::string& path);
+
+// How an event loop learns that a listener has a connection waiting or that a socket can be read
+// (bytes, or the peer's close): POSIX descriptors are sockets that a socket notifier watches.
+// Windows pipe ends are none, so there the caller asks again every kLocalSocketAskMs.
+bool LocalSocketsAreWatchable();
+inline constexpr int kLocalSocketAskMs = 100;
+
+// What names the user in the names of the user's own sockets: the user id here, the account's
+// security identifier on Windows.
+std::string LocalSocketOwnerName();

@@ -2,6 +2,8 @@
 // Paths of any length. The system refuses a path of PATH_MAX bytes or more, yet a replay tree can
 // be deeper than that; a longer path is reached folder by folder, each step taken relative to the
 // folder opened before it, so every folder and file of such a tree can be listed and read.
+// A helper of the POSIX forms: on Windows the "\\?\" prefix of every system path lifts the limit
+// (WideText_win.h).
 #include <string>
 
 struct stat;

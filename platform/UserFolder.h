@@ -1,5 +1,7 @@
 #pragma once
-// The per-user folder of the program under the XDG base directories.
+// The per-user folder of the program under the XDG base directories. On Windows it is
+// "%APPDATA%\Quorvane\": UserConfigFolder takes the application-data folder in place of
+// xdgConfigHome (the system's when empty) and ignores home.
 #include <string>
 
 // "$XDG_CONFIG_HOME/quorvane/" when xdgConfigHome is absolute (a relative one is ignored, as the

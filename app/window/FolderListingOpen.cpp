@@ -1,8 +1,10 @@
 #include "app/window/FolderListingOpen.h"
 
 #include "foundation/CCharW.h"
+#include "platform/DesktopOpener.h"
 #include "startup/FolderListing.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace {
@@ -21,8 +23,8 @@ void OpenWithDesktop(const QString& path) {
     // Started without the application object, which would need a display: the desktop's opener
     // runs on its own, and when it is missing or fails nothing is said.
     QProcess opener;
-    opener.setProgram(QStringLiteral("xdg-open"));
-    opener.setArguments({path});
+    opener.setProgram(QString::fromLatin1(DesktopOpenerProgram()));
+    opener.setArguments({QDir::toNativeSeparators(path)});
     opener.setStandardOutputFile(QProcess::nullDevice());
     opener.setStandardErrorFile(QProcess::nullDevice());
     opener.startDetached();

@@ -1,15 +1,14 @@
 #include "app/window/RunningCopyLink.h"
 
+#include "app/window/LocalSocketWatcher.h"
 #include "platform/LocalSocket.h"
 #include "startup/CopyDataMessage.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWidget>
 #include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -41,9 +40,8 @@ public:
 
     PeerConnection(int socket, Deliver deliver, QObject* parent)
         : QObject(parent), socket(socket), deliver(std::move(deliver)),
-          notifier(new QSocketNotifier(socket, QSocketNotifier::Read, this)) {
-        connect(notifier, &QSocketNotifier::activated, this, &PeerConnection::ReadAvailable);
-    }
+          watcher(new LocalSocketWatcher(
+              socket, [this] { ReadAvailable(); }, this)) {}
     ~PeerConnection() override { CloseLocalSocket(socket); }
 
 private:
@@ -82,13 +80,13 @@ private:
     }
 
     void End() {
-        notifier->setEnabled(false);
+        watcher->Stop();
         deleteLater();
     }
 
     int socket;
     Deliver deliver;
-    QSocketNotifier* notifier;
+    LocalSocketWatcher* watcher;
     QByteArray buffer;
 };
 
@@ -98,7 +96,7 @@ QString RunningCopySocketName() {
     // The runtime folder belongs to the user alone (mode 0700), and the running copy accepts only
     // peers of its own user.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder + QStringLiteral("/Quorvane-") + QString::number(getuid()) +
+    return folder + QStringLiteral("/Quorvane-") + QString::fromStdString(LocalSocketOwnerName()) +
            QStringLiteral(".socket");
 }
 
@@ -125,10 +123,7 @@ void BringWindowForward(QWidget& window) {
 RunningCopyServer::RunningCopyServer(QWidget* window) : window(window) {}
 
 RunningCopyServer::~RunningCopyServer() {
-    if (listener >= 0) {
-        CloseLocalSocket(listener);
-        unlink(socketPath.c_str());
-    }
+    StopListening(listener, socketPath);
 }
 
 bool RunningCopyServer::Start(const QString& name) {
@@ -141,9 +136,8 @@ bool RunningCopyServer::Start(const QString& name) {
         return false;
     }
     listener = fd;
-    listenNotifier = new QSocketNotifier(listener, QSocketNotifier::Read, this);
-    connect(listenNotifier, &QSocketNotifier::activated, this,
-            &RunningCopyServer::AcceptConnections);
+    listenWatcher = new LocalSocketWatcher(
+        listener, [this] { AcceptConnections(); }, this);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The link between a start of the program and the copy that already runs for the same user: a local
-// socket in the user's private runtime folder. The running copy listens; a later start connects,
-// sends one message and waits until the running copy has handled it.
+// socket in the user's private runtime folder (a pipe named after it on Windows). The running copy
+// listens; a later start connects, sends one message and waits until the running copy has handled
+// it.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,7 +10,7 @@
 #include <functional>
 #include <string>
 
-class QSocketNotifier;
+class LocalSocketWatcher;
 class QWidget;
 
 // The socket of this user's running copy.
@@ -46,7 +47,7 @@ private:
     QPointer<QWidget> window;
     int listener = -1;
     std::string socketPath;
-    QSocketNotifier* listenNotifier = nullptr;
+    LocalSocketWatcher* listenWatcher = nullptr;
     CopyDataHandler copyDataHandler;
     CopyDataHandler observer;
 };

@@ -1,5 +1,8 @@
 #include "cli/ChallengeCommand.h"
 
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,9 +82,8 @@ TEST(ChallengeCommandTest, BadCommandLinesNameTheOptionAndEndWithStatusTwo) {
 }
 
 TEST(ChallengeCommandTest, ResultFileGoesToAFolderRelativeToTheCurrentFolder) {
-    char pattern[] = "/tmp/challenge-cli-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path folder = pattern;
+    const std::filesystem::path folder = NativePath(MakeUniqueTempFolder());
+    ASSERT_FALSE(folder.empty());
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
 
@@ -91,8 +93,11 @@ TEST(ChallengeCommandTest, ResultFileGoesToAFolderRelativeToTheCurrentFolder) {
     std::filesystem::current_path(previous);
 
     EXPECT_EQ(run.status, 0) << run.err;
-    std::ifstream in(folder / "out" / "mine.txt", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    {
+        std::ifstream in(folder / "out" / "mine.txt", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     // UTF-16LE without a byte-order mark, starting with "2個".
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("2\0\x0B\x50", 4));

@@ -7,6 +7,9 @@
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
+#include "common/Environment.h"
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
@@ -258,11 +261,10 @@ bool HoldsControl(const std::string& text, bool cells = false) {
 class CommandLineCasesTest : public ::testing::TestWithParam<CommandLineCase> {
 protected:
     CommandLineCasesTest() {
-        std::string pattern = (fs::temp_directory_path() / "command-lines-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        setenv("QUORVANE_HOME", root.c_str(), 1);
+        root = NativePath(MakeUniqueTempFolder());
+        SetEnvironment("QUORVANE_HOME", PathBytes(root));
         WriteReplay(root / "replays/a.prd", 15, 2, 3, "KELNA", "SOLBA");
-        const fs::path hostile = root / "hostile\xc2\x9b";
+        const fs::path hostile = NativePath(PathBytes(root) + "/hostile\xc2\x9b");
         WriteReplay(hostile / "a.prd", 15, 3, 2, "KELNA",
                     "\x1b]0;pwned\x07\x9b"
                     "2J");
@@ -270,7 +272,7 @@ protected:
         std::ofstream(hostile / "\x1b[2J.prd") << "not a replay";
     }
     ~CommandLineCasesTest() override {
-        unsetenv("QUORVANE_HOME");
+        UnsetEnvironment("QUORVANE_HOME");
         fs::remove_all(root);
     }
 

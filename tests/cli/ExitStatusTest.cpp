@@ -3,6 +3,9 @@
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
+#include "common/Environment.h"
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
@@ -11,7 +14,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 namespace {
 
@@ -71,9 +73,8 @@ const FailingJob kFailingJobs[] = {
 class ExitStatusTest : public ::testing::TestWithParam<FailingJob> {
 protected:
     ExitStatusTest() {
-        std::string pattern = (fs::temp_directory_path() / "exit-status-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        setenv("QUORVANE_HOME", root.c_str(), 1); // the record's replay index
+        root = NativePath(MakeUniqueTempFolder());
+        SetEnvironment("QUORVANE_HOME", PathBytes(root)); // the record's replay index
         WriteReplay(root / "replays/a.prd", 15, 3, 2, "VENTE", "XY");
         fs::create_directories(root / "garbage");
         std::ofstream(root / "garbage/broken.prd") << "not a replay";
@@ -81,7 +82,7 @@ protected:
         fs::create_directories(root / "taken.txt"); // a folder where the result file should be
     }
     ~ExitStatusTest() override {
-        unsetenv("QUORVANE_HOME");
+        UnsetEnvironment("QUORVANE_HOME");
         fs::remove_all(root);
     }
 

@@ -6,6 +6,9 @@
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
 #include "cli/TallyCommand.h"
+#include "common/Environment.h"
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
@@ -244,8 +247,7 @@ TEST(JsonReportTest, ExactGivesTheNumbersOfItsText) {
 }
 
 TEST(JsonReportTest, TallyGivesItsCountsAndTheSheet) {
-    std::string pattern = (fs::temp_directory_path() / "tally-json-XXXXXX").string();
-    const fs::path root = mkdtemp(pattern.data());
+    const fs::path root = NativePath(MakeUniqueTempFolder());
     WriteReplay(root / "r/a.prd", 15, 3, 2, "VENTE", "XY");
     WriteReplay(root / "r/b.prd", 16, 1, 3, "SOLBA", "XY");
     WriteReplay(root / "r/c.prd", 17, 1, 0, "A", "B");
@@ -262,7 +264,7 @@ TEST(JsonReportTest, TallyGivesItsCountsAndTheSheet) {
     EXPECT_EQ(r["skipped_by_lower"], 0);
     EXPECT_EQ(r["unreadable"], 0);
     EXPECT_EQ(r["rows"], 1);
-    EXPECT_EQ(r["sheet"], (root / "r/Marel.csv").string());
+    EXPECT_EQ(r["sheet"], PathBytes(root) + "/r/Marel.csv");
     EXPECT_NE(text.find(r["sheet"].get<std::string>() + "を保存したよー！"), std::string::npos);
     EXPECT_EQ(doc["inputs"]["upper"]["pattern"], "VENTE");
     EXPECT_EQ(doc["inputs"]["min_games"], 2);
@@ -275,9 +277,8 @@ void ExpectShownPercent(const Json& value, const std::string& text) {
 }
 
 TEST(JsonReportTest, RecordGivesTheNumbersOfItsTextWithRatesInPercent) {
-    std::string pattern = (fs::temp_directory_path() / "record-json-XXXXXX").string();
-    const fs::path root = mkdtemp(pattern.data());
-    setenv("QUORVANE_HOME", root.c_str(), 1);
+    const fs::path root = NativePath(MakeUniqueTempFolder());
+    SetEnvironment("QUORVANE_HOME", PathBytes(root));
     WriteReplay(root / "r/a.prd", 15, 3, 2, "ME", "RIVAL");
     WriteReplay(root / "r/b.prd", 16, 1, 3, "RIVAL", "ME");
     WriteReplay(root / "r/c.prd", 17, 0, 3, "ME", "RIVAL");
@@ -285,7 +286,7 @@ TEST(JsonReportTest, RecordGivesTheNumbersOfItsTextWithRatesInPercent) {
     const std::vector<std::string> args = {(root / "r").string(), "--me", "ME", "--min-games", "1",
                                            "--first-to",          "3"};
     const auto [text, doc] = RunBoth(RunRecordCommand, "record", args);
-    unsetenv("QUORVANE_HOME");
+    UnsetEnvironment("QUORVANE_HOME");
     fs::remove_all(root);
 
     EXPECT_EQ(doc["exit_status"], 0);

@@ -4,9 +4,9 @@
 #include "cli/ChallengeCommand.h"
 #include "cli/SimulateCommand.h"
 #include "cli/SweepCommand.h"
+#include "common/ProcessState.h"
 #include "support/CommandRun.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -20,7 +20,7 @@ protected:
     int sync() override {
         if (!pressed && str().find("はじめるよー！") != std::string::npos) {
             pressed = true;
-            std::raise(SIGINT);
+            SendInterrupt();
         }
         return 0;
     }

@@ -1,8 +1,9 @@
-// A replay tree deeper than the system's path limit (PATH_MAX, 4096 bytes): the tally and the
+// A replay tree deeper than the system's path limit (PATH_MAX): the tally and the
 // record list, compare and read every replay in it, however long its path.
 #include "cli/RecordCommand.h"
 #include "cli/TallyCommand.h"
 #include "common/DeepFile.h"
+#include "common/Environment.h"
 #include "common/TempFolder.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
@@ -16,18 +17,16 @@
 
 namespace {
 
-constexpr int kLevels = 20;
-
-// One replay at the top and one under kLevels folders of 250-byte names.
+// One replay at the top and one under kLevelsBeyondPathLimit folders of 250-byte names.
 class LongPathTest : public ::testing::Test {
 protected:
     LongPathTest() {
         WriteReplay(folder.PathOf("tree/top.prd"), 15, 3, 1, "ME", "NEAR");
-        deep = MakeDeepFile(folder.PathOf("tree"), kLevels, "deep.prd",
+        deep = MakeDeepFile(folder.PathOf("tree"), kLevelsBeyondPathLimit, "deep.prd",
                             ReplayBytes(16, 3, 2, "ME", "FAR"));
-        setenv("QUORVANE_HOME", folder.Path().c_str(), 1);
+        SetEnvironment("QUORVANE_HOME", folder.Path());
     }
-    ~LongPathTest() override { unsetenv("QUORVANE_HOME"); }
+    ~LongPathTest() override { UnsetEnvironment("QUORVANE_HOME"); }
 
     TempFolder folder;
     std::string deep; // the deep replay's path

@@ -1,5 +1,9 @@
 #include "cli/RecordCommand.h"
 
+#include "common/Environment.h"
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
+#include "platform/PathSyntax.h"
 #include "record/OpponentMatches.h"
 #include "record/RecordTable.h"
 #include "record/sqlite/SqliteDatabase.h"
@@ -35,16 +39,15 @@ std::string ReplayHead(int month, const std::string& name1, int games1, const st
 class RecordCommandTest : public ::testing::Test {
 protected:
     RecordCommandTest() {
-        std::string pattern = (fs::temp_directory_path() / "record-cli-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        setenv("QUORVANE_HOME", root.c_str(), 1);
+        root = NativePath(MakeUniqueTempFolder());
+        SetEnvironment("QUORVANE_HOME", PathBytes(root));
         fs::create_directories(root / "replays/sub");
         Write("replays/a.prd", ReplayHead(1, "ME", 3, "=RIVAL", 1));
         Write("replays/sub/b.prd", ReplayHead(2, "=RIVAL", 3, "ME", 2));
         Write("replays/c.prd", ReplayHead(3, "ME", 3, "OTHER", 0));
     }
     ~RecordCommandTest() override {
-        unsetenv("QUORVANE_HOME");
+        UnsetEnvironment("QUORVANE_HOME");
         fs::remove_all(root);
     }
 
@@ -128,7 +131,7 @@ TEST_F(RecordCommandTest, JsonOfAFailedRunHasItsFailuresAndNoReport) {
     EXPECT_EQ(document["command"], "record");
     EXPECT_EQ(document["status"], "failed");
     EXPECT_EQ(document["exit_status"], 3);
-    EXPECT_EQ(document["failures"], nlohmann::json::array({(root / "missing").string() +
+    EXPECT_EQ(document["failures"], nlohmann::json::array({PathBytes(root / "missing") +
                                                            "が見つからないよー！ ＞∩（＞ヮ＜）q"}));
     EXPECT_EQ(document["report"], nullptr);
 
@@ -168,18 +171,17 @@ std::vector<std::string> IndexKeys(const fs::path& index) {
 // holds one row per replay, and the parent's table and match list (what the window recomputes)
 // count each replay once.
 TEST_F(RecordCommandTest, EverySpellingOfTheFolderGivesTheSameKeys) {
-    const std::string folder = (root / "replays").lexically_normal().string();
-    const std::string forms[] = {
-        "..",
-        "../",
-        "./..",
-        "..//",
-        "../sub/..",
-        "../../../" + root.filename().string() + "/replays",
-        folder,
-        folder + "/./sub/../",
-        "/" + folder + "//",
+    const std::string folder = PathBytes((root / "replays").lexically_normal());
+    std::vector<std::string> forms = {
+        "..",        "../",
+        "./..",      "..//",
+        "../sub/..", "../../../" + root.filename().string() + "/replays",
+        folder,      folder + "/./sub/../",
     };
+    // A leading "//" is the root here; on Windows it starts a share's name.
+    if (IsAbsolutePath(u"/")) {
+        forms.push_back("/" + folder + "//");
+    }
     const fs::path before = fs::current_path();
     fs::current_path(root / "replays/sub");
     for (const std::string& form : forms) {

@@ -3,6 +3,7 @@
 // run fails with status 3 and a message, and the index keeps nothing the fault made up.
 #include "cli/RecordCommand.h"
 #include "common/ChildProcess.h"
+#include "common/Environment.h"
 #include "common/OpenFaultScope.h"
 #include "common/TempFolder.h"
 #include "support/CommandRun.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
             WriteReplay(ReplayPath(i), 10 + i % 7, i % 4, i * 7 % 5, "ME", opponents[i % 5 % 3]);
         }
     }
-    ~RecordFaultsTest() override { unsetenv("QUORVANE_HOME"); }
+    ~RecordFaultsTest() override { UnsetEnvironment("QUORVANE_HOME"); }
 
     std::string ReplayPath(int i) const {
         const char* folder = i % 3 == 0 ? "tree/" : i % 3 == 1 ? "tree/a/" : "tree/b/";
@@ -45,7 +45,7 @@ protected:
     // A run over the tree with this test's index, or with an index made anew for it.
     CommandRun Record(bool fresh = false) const {
         const TempFolder& folder = fresh ? freshHome : home;
-        setenv("QUORVANE_HOME", folder.Path().c_str(), 1);
+        SetEnvironment("QUORVANE_HOME", folder.Path());
         if (fresh) {
             std::filesystem::remove(freshHome.PathOf("replay-index.sqlite"));
         }
@@ -236,27 +236,6 @@ TEST_F(RecordFaultsTest, AReplayThatCouldNotBeOpenedIsReadAgainNextRun) {
     }
     EXPECT_EQ(faulted, faultedFresh);
     EXPECT_EQ(FinishedResults(Record()), FinishedResults(Record(true)));
-}
-
-// Runs as a user to whom mode 000 means what it says: root reads every file whatever its mode.
-std::function<bool()> AsUnprivilegedUser(const std::string& folder) {
-    return [folder] {
-        if (geteuid() != 0) {
-            return true;
-        }
-        constexpr uid_t kNobody = 65534;
-        // A change of owner is a change of the file (its change time moves), so files that are
-        // already the user's are left alone: the next run must see only what the test changed.
-        const auto giveAway = [](const fs::path& path) {
-            struct stat status {};
-            return lstat(path.c_str(), &status) == 0 &&
-                   (status.st_uid == kNobody || lchown(path.c_str(), kNobody, kNobody) == 0);
-        };
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            giveAway(entry.path());
-        }
-        return giveAway(folder) && setgid(kNobody) == 0 && setuid(kNobody) == 0;
-    };
 }
 
 // Two replays at mode 000, later made readable, and a folder whose files cannot be looked up

@@ -1,5 +1,8 @@
 #include "cli/SimulateCommand.h"
 
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -101,17 +104,17 @@ TEST(SimulateCommandTest, FixedTotalDecidesTheSetCount) {
 }
 
 TEST(SimulateCommandTest, RelativeOutputFolderIsTakenFromTheCurrentFolder) {
-    char pattern[] = "/tmp/quorvane-cli-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = MakeUniqueTempFolder();
+    ASSERT_FALSE(folder.empty());
     std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(pattern);
+    std::filesystem::current_path(NativePath(folder));
     CommandRun run = Simulate(
         {"--sets", "2", "--output-folder", "out", "--result-file", "r", "--detail-file", ""});
     std::filesystem::current_path(previous);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(std::filesystem::exists(std::string(pattern) + "/out/r.txt"));
-    EXPECT_TRUE(std::filesystem::exists(std::string(pattern) + "/out/シミュレーション結果.txt"));
-    std::filesystem::remove_all(pattern);
+    EXPECT_TRUE(std::filesystem::exists(NativePath(folder + "/out/r.txt")));
+    EXPECT_TRUE(std::filesystem::exists(NativePath(folder + "/out/シミュレーション結果.txt")));
+    std::filesystem::remove_all(NativePath(folder));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Ctrl+C that comes once the tally has saved its sheet: the run is what happened, a finished
 // tally with its sheet, not an aborted one with a sheet left behind.
 #include "cli/TallyCommand.h"
+#include "common/NativePath.h"
+#include "common/ProcessState.h"
+#include "common/TempFolderBase.h"
 #include "support/ReplayFixture.h"
 
 #include <csignal>
@@ -22,7 +25,7 @@ protected:
     int sync() override {
         if (!pressed && str().find("を保存したよー！") != std::string::npos) {
             pressed = true;
-            std::raise(SIGINT);
+            SendInterrupt();
         }
         return 0;
     }
@@ -34,8 +37,7 @@ private:
 class TallyAbortTest : public ::testing::TestWithParam<bool> {
 protected:
     TallyAbortTest() {
-        std::string pattern = (fs::temp_directory_path() / "tally-abort-XXXXXX").string();
-        root = mkdtemp(pattern.data());
+        root = NativePath(MakeUniqueTempFolder());
         WriteReplay(root / "replays/a.prd", 15, 3, 2, "VENTE", "XY");
     }
     ~TallyAbortTest() override { fs::remove_all(root); }
@@ -64,7 +66,7 @@ TEST_P(TallyAbortTest, AnAbortAfterTheSaveLeavesAFinishedTally) {
     if (json) {
         const auto doc = nlohmann::json::parse(document.str());
         EXPECT_EQ(doc["status"], "finished");
-        EXPECT_EQ(doc["report"]["sheet"], (root / "out/Marel.csv").string());
+        EXPECT_EQ(doc["report"]["sheet"], PathBytes(root) + "/out/Marel.csv");
     }
 }
 

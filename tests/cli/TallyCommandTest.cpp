@@ -1,7 +1,9 @@
 #include "cli/TallyCommand.h"
 
 #include "common/ChildProcess.h"
+#include "common/NativePath.h"
 #include "common/OpenFaultScope.h"
+#include "common/TempFolderBase.h"
 #include "support/CommandRun.h"
 #include "support/ReplayFixture.h"
 
@@ -48,8 +50,7 @@ std::string Utf16Le(const std::string& ascii) {
 class TallyCommandTest : public ::testing::Test {
 protected:
     TallyCommandTest() {
-        std::string pattern = (fs::temp_directory_path() / "tally-cli-XXXXXX").string();
-        root = mkdtemp(pattern.data());
+        root = NativePath(MakeUniqueTempFolder());
         WriteReplay(root / "replays/b.prd", 16, 1, 3, "SOLBA", "=1+1");
         WriteReplay(root / "replays/sub/a.prd", 15, 3, 2, "VENTE", "XY");
         WriteReplay(root / "replays/sub/short.prd", 17, 1, 0, "A", "B");
@@ -130,7 +131,7 @@ TEST_F(TallyCommandTest, AFolderThatCannotBeOpenedFailsTheTallyAndSavesNoSheet) 
                                       "--min-games", "1", "--format", "json"});
         EXPECT_EQ(run.status, 3) << error;
         const std::string message =
-            (root / "replays/sub").string() + "の中が読めなかったよー！ ＞∩（＞ヮ＜）q";
+            PathBytes(root / "replays/sub") + "の中が読めなかったよー！ ＞∩（＞ヮ＜）q";
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         EXPECT_EQ(nlohmann::json::parse(run.out)["failures"], nlohmann::json::array({message}));
         EXPECT_FALSE(fs::exists(root / "replays/Marel.csv"));

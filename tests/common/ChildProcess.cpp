@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +78,34 @@ ChildOutput RunInChild(const std::function<bool()>& prepare,
     return run;
 }
 
+std::vector<int> RunChildrenTogether(int count, const std::function<int()>& body) {
+    int gate[2];
+    if (pipe(gate) != 0) {
+        return {};
+    }
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(gate[1]);
+            char byte = 0;
+            const ssize_t opened = read(gate[0], &byte, 1); // 0 once the gate closes
+            const int status = body();
+            _exit(opened == 0 ? status : 1);
+        }
+        children.push_back(child);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    std::vector<int> statuses;
+    for (const pid_t child : children) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        statuses.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return statuses;
+}
+
 int OpenDescriptorCount() {
     int count = 0;
     for ([[maybe_unused]] const auto& entry :
@@ -91,5 +120,25 @@ std::function<bool()> LimitOpenFiles(int extra) {
         const rlim_t limit = static_cast<rlim_t>(OpenDescriptorCount() + extra);
         const rlimit lower{limit, limit};
         return setrlimit(RLIMIT_NOFILE, &lower) == 0;
+    };
+}
+
+std::function<bool()> AsUnprivilegedUser(const std::string& folder) {
+    return [folder] {
+        if (geteuid() != 0) {
+            return true;
+        }
+        constexpr uid_t kNobody = 65534;
+        // A change of owner is a change of the file (its change time moves), so files that are
+        // already the user's are left alone: the next run must see only what the test changed.
+        const auto giveAway = [](const std::filesystem::path& path) {
+            struct stat status {};
+            return lstat(path.c_str(), &status) == 0 &&
+                   (status.st_uid == kNobody || lchown(path.c_str(), kNobody, kNobody) == 0);
+        };
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            giveAway(entry.path());
+        }
+        return giveAway(folder) && setgid(kNobody) == 0 && setuid(kNobody) == 0;
     };
 }

@@ -1,5 +1,6 @@
 #include "common/ProgramFolder.h"
 
+#include "common/Environment.h"
 #include "common/FileBytes.h"
 
 #include <cstdlib>
@@ -8,14 +9,14 @@ void ProgramFolderTest::SetUp() {
     const char* home = std::getenv("QUORVANE_HOME");
     hadHome = home != nullptr;
     savedHome = hadHome ? home : "";
-    setenv("QUORVANE_HOME", (folder.Path() + "/").c_str(), 1);
+    SetEnvironment("QUORVANE_HOME", folder.Path() + "/");
 }
 
 void ProgramFolderTest::TearDown() {
     if (hadHome) {
-        setenv("QUORVANE_HOME", savedHome.c_str(), 1);
+        SetEnvironment("QUORVANE_HOME", savedHome);
     } else {
-        unsetenv("QUORVANE_HOME");
+        UnsetEnvironment("QUORVANE_HOME");
     }
 }
 

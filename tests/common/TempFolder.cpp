@@ -1,51 +1,37 @@
 #include "common/TempFolder.h"
 
+#include "common/NativePath.h"
+#include "common/TempFolderBase.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-namespace {
-
-// TMPDIR when set, else the memory file system when there is one (trees of many files are made
-// and removed faster there), else /tmp.
-std::string TempBase() {
-    if (const char* temp = std::getenv("TMPDIR")) {
-        return temp;
+TempFolder::TempFolder() : root(MakeUniqueTempFolder()) {
+    if (root.empty()) {
+        ADD_FAILURE() << "cannot create a temporary folder";
     }
-    return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-}
-
-} // namespace
-
-TempFolder::TempFolder() {
-    std::string pattern = TempBase() + "/quorvane-test-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "cannot create a temporary folder from " << pattern;
-    }
-    root = pattern;
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
+    std::filesystem::remove_all(NativePath(root), ignored);
 }
 
 std::string TempFolder::Make(const std::string& relative) const {
     const std::string full = PathOf(relative);
-    std::filesystem::create_directories(std::filesystem::path(full).parent_path());
+    std::filesystem::create_directories(NativePath(full).parent_path());
     return full;
 }
 
 bool TempFolder::Exists(const std::string& relative) const {
-    return std::filesystem::exists(std::filesystem::symlink_status(PathOf(relative)));
+    return std::filesystem::exists(std::filesystem::symlink_status(NativePath(PathOf(relative))));
 }
 
 std::vector<std::string> TempFolder::Entries(const std::string& relative) const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(PathOf(relative))) {
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(NativePath(PathOf(relative)))) {
+        names.push_back(PathBytes(entry.path().filename()));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -1,5 +1,6 @@
 #include "foundation/Paths.h"
 
+#include "common/Environment.h"
 #include "common/FileBytes.h"
 #include "common/ProgramFolder.h"
 #include "foundation/CCharW.h"
@@ -48,23 +49,23 @@ TEST_F(PathsTest, ProgramFolderComesFromTheHomeVariableWithASlash) {
     GetAppFolder(folder);
     EXPECT_EQ(std::u16string(folder.GetText()), Path16(""));
 
-    setenv("QUORVANE_HOME", "/some/where", 1);
+    SetEnvironment("QUORVANE_HOME", "/some/where");
     GetAppFolder(folder);
     EXPECT_EQ(std::u16string(folder.GetText()), u"/some/where/");
 }
 
 TEST_F(PathsTest, ProgramFolderWithoutOverrideIsThePerUserFolder) {
-    unsetenv("QUORVANE_HOME");
+    UnsetEnvironment("QUORVANE_HOME");
     const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
     const std::string config = savedConfig ? savedConfig : "";
-    setenv("XDG_CONFIG_HOME", U8(Path16("config").c_str()).c_str(), 1);
+    SetEnvironment("XDG_CONFIG_HOME", U8(Path16("config").c_str()));
     CCharW folder;
     GetAppFolder(folder);
     EXPECT_EQ(std::u16string(folder.GetText()), Path16("config/quorvane/"));
     CCharW ini;
     GetIniPath(ini);
     EXPECT_EQ(std::u16string(ini.GetText()), Path16("config/quorvane/PathsTest.ini"));
-    savedConfig ? setenv("XDG_CONFIG_HOME", config.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    savedConfig ? SetEnvironment("XDG_CONFIG_HOME", config) : UnsetEnvironment("XDG_CONFIG_HOME");
 }
 
 TEST_F(PathsTest, IniPathIsTheProgramNameWithIniInTheProgramFolder) {

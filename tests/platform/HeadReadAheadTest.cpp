@@ -1,6 +1,7 @@
 #include "platform/HeadReadAhead.h"
 
 #include "common/ChildProcess.h"
+#include "common/ProcessState.h"
 #include "platform/FileNames.h"
 
 #include <atomic>
@@ -41,14 +42,6 @@ protected:
         };
     }
 
-    static int OpenDescriptors() {
-        int count = 0;
-        for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) {
-            ++count;
-        }
-        return count;
-    }
-
     fs::path folder;
 };
 
@@ -67,7 +60,7 @@ TEST_F(HeadReadAheadTest, HandsEveryHeadBackInListOrder) {
         const std::string text = "#" + std::to_string(i) + std::string(i % 13 == 0 ? 0 : 10, '.');
         Write(i, i % 17 == 9 ? std::string(kMaxBytes + 1, 'x') : text);
     }
-    const int descriptorsBefore = OpenDescriptors();
+    const int descriptorsBefore = CountOpenObjects();
     {
         HeadReadAhead ahead({kHeadBytes, kMaxBytes}, count, Paths());
         ASSERT_TRUE(ahead.Start());
@@ -94,7 +87,7 @@ TEST_F(HeadReadAheadTest, HandsEveryHeadBackInListOrder) {
                       expected);
         }
     }
-    EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+    EXPECT_EQ(CountOpenObjects(), descriptorsBefore);
 }
 
 // An abort while heads are in flight: nothing more is handed back, and once the reader is gone
@@ -104,7 +97,7 @@ TEST_F(HeadReadAheadTest, AnAbortEndsTheWaitAndLeavesNoFileOpen) {
     for (int i = 0; i < count; ++i) {
         Write(i, "replay head bytes");
     }
-    const int descriptorsBefore = OpenDescriptors();
+    const int descriptorsBefore = CountOpenObjects();
     {
         HeadReadAhead ahead({kHeadBytes, kMaxBytes}, count, Paths());
         ASSERT_TRUE(ahead.Start());
@@ -118,7 +111,7 @@ TEST_F(HeadReadAheadTest, AnAbortEndsTheWaitAndLeavesNoFileOpen) {
         }
         EXPECT_LT(handedBack, count);
     }
-    EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+    EXPECT_EQ(CountOpenObjects(), descriptorsBefore);
 }
 
 // Under a low open-file limit the files in flight leave room for the rest of the process, so

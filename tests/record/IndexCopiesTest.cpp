@@ -1,4 +1,5 @@
 // Two copies of the program on one index: neither may move, damage or lose the other's file.
+#include "common/ChildProcess.h"
 #include "record/ReplayIndex.h"
 #include "record/sqlite/SqliteDatabase.h"
 #include "support/IndexDamage.h"
@@ -6,8 +7,6 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,34 +25,12 @@ std::vector<std::string> AsideNames(const RecordFixture& fixture) {
     return names;
 }
 
-// Starts the copies as processes that wait at a gate, opens the gate for all of them at once and
-// collects their exit statuses: 0 when a copy's run gave the known table.
+// The copies' exit statuses: 0 when a copy's run gave the known table.
 std::vector<int> RunCopiesTogether(RecordFixture& fixture) {
-    int gate[2];
-    if (pipe(gate) != 0) {
-        return {};
-    }
-    std::vector<pid_t> copies;
-    for (int i = 0; i < kCopies; ++i) {
-        const pid_t copy = fork();
-        if (copy == 0) {
-            close(gate[1]);
-            char byte = 0;
-            const ssize_t opened = read(gate[0], &byte, 1); // 0 once the gate closes
-            fixture.Run(RecordFixture::MyFilter());
-            _exit(opened == 0 && RecordFixture::HasKnownTable(fixture.outcome) ? 0 : 1);
-        }
-        copies.push_back(copy);
-    }
-    close(gate[0]);
-    close(gate[1]);
-    std::vector<int> statuses;
-    for (const pid_t copy : copies) {
-        int status = -1;
-        waitpid(copy, &status, 0);
-        statuses.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    }
-    return statuses;
+    return RunChildrenTogether(kCopies, [&fixture] {
+        fixture.Run(RecordFixture::MyFilter());
+        return RecordFixture::HasKnownTable(fixture.outcome) ? 0 : 1;
+    });
 }
 
 TEST(IndexCopiesTest, CopiesStartingTogetherOnAFreshIndexNeverSetItAside) {

@@ -1,35 +1,17 @@
 // The stamps the index keeps: a replay rewritten with its size and time kept is read again, and an
 // index whose rows hold less of the stamp is not believed.
+#include "common/FileTimes.h"
 #include "record/sqlite/SqliteDatabase.h"
 #include "support/RecordFixture.h"
 #include "support/ReplayBytes.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-timespec ModifiedTime(const std::string& path) {
-    struct stat info {};
-    stat(path.c_str(), &info);
-    return info.st_mtim;
-}
-
-long long ChangeNs(const std::string& path) {
-    struct stat info {};
-    stat(path.c_str(), &info);
-    return info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec;
-}
-
-void SetModifiedTime(const std::string& path, timespec modified) {
-    const timespec times[2] = {modified, modified};
-    utimensat(AT_FDCWD, path.c_str(), times, 0);
-}
 
 // The file system's clock moves in ticks of a few milliseconds: a rewrite within the tick of the
 // first write would carry the same change time. Waits for the next tick, so the rewrite is one a
@@ -58,7 +40,7 @@ TEST_P(RewriteTest, IsReadAgainThoughSizeAndModificationTimeStayTheSame) {
     fixture.Run(RecordFixture::MyFilter());
     const std::string path = fixture.TreePath("a1.prd");
     const auto size = fs::file_size(path);
-    const timespec modified = ModifiedTime(path);
+    const long long modified = ModifiedNs(path);
     ReplayFacts lost; // a1.prd was a 3-1 win
     const int date[6] = {15, 1, 1, 12, 0, 0};
     std::copy(date, date + 6, lost.date);
@@ -69,8 +51,7 @@ TEST_P(RewriteTest, IsReadAgainThoughSizeAndModificationTimeStayTheSame) {
     WaitForTheNextFileTimeTick(path);
     GetParam().rewrite(path, MakeReplayBytes(lost));
     ASSERT_EQ(fs::file_size(path), size);
-    ASSERT_EQ(ModifiedTime(path).tv_sec, modified.tv_sec);
-    ASSERT_EQ(ModifiedTime(path).tv_nsec, modified.tv_nsec);
+    ASSERT_EQ(ModifiedNs(path), modified);
 
     const std::string log = fixture.Run(RecordFixture::MyFilter());
     EXPECT_EQ(fixture.outcome.scan.read, 1) << log;
@@ -86,15 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
         // cp -p, touch -r: the same file written again, its time put back.
         RewriteCase{"InPlace",
                     [](const std::string& path, const std::vector<unsigned char>& bytes) {
-                        const timespec modified = ModifiedTime(path);
+                        const long long modified = ModifiedNs(path);
                         WriteBytes(path, bytes);
-                        SetModifiedTime(path, modified);
+                        SetModifiedNs(path, modified);
                     }},
         // rsync -a, unzip: a new file with the old time put in its place.
         RewriteCase{"Replaced",
                     [](const std::string& path, const std::vector<unsigned char>& bytes) {
                         WriteBytes(path + ".new", bytes);
-                        SetModifiedTime(path + ".new", ModifiedTime(path));
+                        SetModifiedNs(path + ".new", ModifiedNs(path));
                         fs::rename(path + ".new", path);
                     }}),
     [](const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.name; });
@@ -114,11 +95,10 @@ void MakeFirstVersionIndex(const std::string& path, const std::string& a1) {
               0);
     CSqliteStatement row(database, "INSERT INTO replay VALUES (?1, ?2, ?3, ?4, 1,"
                                    " '2015-01-01 12:00:00', 'ME', 'ALICE', 0, 3)");
-    const timespec modified = ModifiedTime(a1);
     row.BindBlob(1, a1);
     row.BindBlob(2, a1.substr(0, a1.rfind('/')));
     row.BindInt64(3, static_cast<int64_t>(fs::file_size(a1)));
-    row.BindInt64(4, modified.tv_sec * 1000000000LL + modified.tv_nsec);
+    row.BindInt64(4, ModifiedNs(a1));
     ASSERT_EQ(row.Step(), 101); // SQLITE_DONE
 }
 

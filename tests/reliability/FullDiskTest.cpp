@@ -4,70 +4,17 @@
 
 #include "common/FileBytes.h"
 #include "common/TempFolder.h"
-#include "foundation/CCharArrayW.h"
 #include "foundation/CCharW.h"
-#include "foundation/CIniStore.h"
-#include "foundation/IniProfile.h"
 #include "foundation/TextFiles.h"
-#include "platform/Utf8.h"
+#include "support/DiskWriters.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Bytes already on the disk before the failing write; larger than the allowance, so the
-// failing write cannot be one that merely replaced less than it had.
-const std::string kOldContent = "[Window]\nTab=1\n" + std::string(2000, 'x') + "\n";
 constexpr rlim_t kAllowedBytes = 2048 + 512;
-
-std::u16string LongText() {
-    return std::u16string(4000, u'あ');
-}
-
-struct Writer {
-    const char* name;
-    // Writes to path on the full disk; true when the writer reported success.
-    std::function<bool(const std::string& path)> write;
-};
-
-const std::vector<Writer> kWriters = {
-    {"SaveText",
-     [](const std::string& path) {
-         CCharW text(LongText().c_str());
-         CCharW target(Utf8ToUtf16(path).c_str());
-         return SaveText(text, target, CollisionPolicy::Overwrite) == 0;
-     }},
-    {"SaveLines",
-     [](const std::string& path) {
-         CCharArrayW lines;
-         for (int i = 0; i < 100; ++i) {
-             lines.Add(u"SOLBA|VENTE|ぷよぷよ名人");
-         }
-         CCharW target(Utf8ToUtf16(path).c_str());
-         return SaveLines(lines, target, CollisionPolicy::Overwrite) == 0;
-     }},
-    {"AppendText",
-     [](const std::string& path) {
-         return AppendText(CCharW(LongText().c_str()), Utf8ToUtf16(path).c_str()) == 1;
-     }},
-    {"CIniStore::Save",
-     [](const std::string& path) {
-         CIniStore store;
-         if (store.Load(Utf8ToUtf16(path).c_str()) != 0) {
-             return true; // counts as a failure of the test below: the old file was readable
-         }
-         store.Set(u"DividingDriver", u"Folder", LongText().c_str());
-         return store.Save() == 0;
-     }},
-    {"WriteProfileString",
-     [](const std::string& path) {
-         return WriteProfileString(u"DividingDriver", u"Folder", LongText().c_str(),
-                                   Utf8ToUtf16(path).c_str()) == 0;
-     }},
-};
 
 class FullDiskTest : public ::testing::TestWithParam<Writer> {};
 
@@ -86,10 +33,7 @@ TEST_P(FullDiskTest, FailsAndLeavesTheExistingFileWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, FullDiskTest, ::testing::ValuesIn(kWriters),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             return name.substr(name.rfind(':') + 1);
-                         });
+                         [](const auto& info) { return WriterName(info.param); });
 
 // A device that is always full (ENOSPC on every write) rather than a size limit.
 TEST(FullDeviceTest, AppendToAFullDeviceFails) {

@@ -1,6 +1,7 @@
 #include "replay/ReadPrdInfo.h"
 
 #include "common/DeepFile.h"
+#include "common/Fifo.h"
 #include "common/OpenFaultScope.h"
 #include "common/TempFolder.h"
 #include "foundation/CCharW.h"
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -80,7 +80,6 @@ TEST_P(ReadPrdInfoTest, PutsTheReasonDirectlyBehindThePath) {
     WriteBytes(folder.Make("huge.prd"), MakeReplayBytes(ReplayFacts{}));
     std::filesystem::resize_file(folder.Path() + "/huge.prd", 262144001); // sparse
     std::filesystem::create_directories(folder.Path() + "/folder.prd");
-    ASSERT_EQ(mkfifo(folder.Make("fifo.prd").c_str(), 0600), 0);
 
     // Only what was read (or the size that no replay has) tells that a file is no replay; a file
     // that could not be opened now tells nothing.
@@ -94,8 +93,6 @@ TEST_P(ReadPrdInfoTest, PutsTheReasonDirectlyBehindThePath) {
         // above the file class's limit
         {"huge.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q", PrdRead::NotReplay},
         {"folder.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q", PrdRead::NotRead},
-        // must not wait for a writer
-        {"fifo.prd", u"が開けなかったよー！ ＞∩（＞ヮ＜）q", PrdRead::NotRead},
         {"short.prd", u"は読み込めなかったよー！ ＞∩（＞ヮ＜）q", PrdRead::NotReplay},
         {"foreign.prd", u"はBミュラの録画ファイルじゃなさそうだよー！ ＞∩（＞ヮ＜）q",
          PrdRead::NotReplay},
@@ -110,6 +107,14 @@ TEST_P(ReadPrdInfoTest, PutsTheReasonDirectlyBehindThePath) {
 }
 
 // A well-formed replay whose open fails as the system may make it fail at any time.
+// It must not wait for a writer.
+TEST_P(ReadPrdInfoTest, AFifoIsNotOpened) {
+    ASSERT_EQ(MakeFifo(folder.Make("fifo.prd")), 0);
+    std::u16string path;
+    const std::u16string text = ReadFails("fifo.prd", path);
+    EXPECT_EQ(text, path + u"が開けなかったよー！ ＞∩（＞ヮ＜）q");
+}
+
 TEST_P(ReadPrdInfoTest, AFailedOpenOfAReplayIsNoVerdictOnIt) {
     WriteBytes(folder.Make("good.prd"), MakeReplayBytes(ReplayFacts{}));
     for (const int error : {EMFILE, ENFILE, EACCES, EIO, ENOMEM, EINTR}) {
@@ -126,9 +131,9 @@ TEST_P(ReadPrdInfoTest, AFailedOpenOfAReplayIsNoVerdictOnIt) {
 
 TEST_P(ReadPrdInfoTest, ReadsAReplayWhosePathIsBeyondTheSystemsLimit) {
     const std::vector<unsigned char> bytes = MakeReplayBytes(ReplayFacts{});
-    const std::string deep =
-        MakeDeepFile(folder.Path(), 20, "deep.prd", std::string(bytes.begin(), bytes.end()));
-    ASSERT_GT(deep.size(), 4096u);
+    const std::string deep = MakeDeepFile(folder.Path(), kLevelsBeyondPathLimit, "deep.prd",
+                                          std::string(bytes.begin(), bytes.end()));
+    ASSERT_GT(deep.size(), static_cast<size_t>(PATH_MAX));
     CCharW path(Utf8ToUtf16(deep).c_str());
     CPrdInfo info;
     ASSERT_EQ(Read(path, info), PrdRead::Replay) << std::u16string(errors.GetText()).size();

@@ -1,5 +1,6 @@
 // Every lane kernel the processor runs against the reference engine, lane by lane and set by
 // set, over a table of rates, first-to values, handicaps, set lengths and set counts.
+#include "common/Environment.h"
 #include "simulation/RandomSource.h"
 #include "simulation/SetEngine.h"
 #include "simulation/fast/EngineChoice.h"
@@ -170,13 +171,13 @@ TEST(FastEngineChoiceTest, NamesRoundTripAndUnknownNamesAreRefused) {
 }
 
 TEST(FastEngineChoiceTest, EnvironmentForcesAnEngineTheProcessorRuns) {
-    setenv("QUORVANE_ENGINE", "reference", 1);
+    SetEnvironment("QUORVANE_ENGINE", "reference");
     EXPECT_EQ(fast::ChosenEngine(), fast::EngineKind::Reference);
-    setenv("QUORVANE_ENGINE", "portable", 1);
+    SetEnvironment("QUORVANE_ENGINE", "portable");
     EXPECT_EQ(fast::ChosenEngine(), fast::EngineKind::Portable);
-    setenv("QUORVANE_ENGINE", "no-such-engine", 1);
+    SetEnvironment("QUORVANE_ENGINE", "no-such-engine");
     EXPECT_EQ(fast::ChosenEngine(), fast::BestEngine());
-    unsetenv("QUORVANE_ENGINE");
+    UnsetEnvironment("QUORVANE_ENGINE");
     EXPECT_EQ(fast::ChosenEngine(), fast::BestEngine());
     EXPECT_TRUE(fast::EngineSupported(fast::BestEngine()));
 }

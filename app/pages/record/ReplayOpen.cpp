@@ -17,7 +17,11 @@ DesktopOpenHook& Hook() {
 // is never taken for a web address or a command.
 QUrl LocalFileUrl(const QString& path) {
     const std::string bytes = TextToFileName(path.toStdU16String());
-    const QByteArray encoded = QUrl::toPercentEncoding(QByteArray::fromStdString(bytes), "/");
+    QByteArray encoded = QUrl::toPercentEncoding(QByteArray::fromStdString(bytes), "/");
+    // A file URL's path starts with "/", before a drive ("file:///C:/...") too.
+    if (!encoded.startsWith('/')) {
+        encoded.prepend('/');
+    }
     QUrl url;
     url.setScheme(QStringLiteral("file"));
     url.setPath(QString::fromLatin1(encoded), QUrl::TolerantMode);

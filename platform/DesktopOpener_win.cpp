@@ -1,0 +1,5 @@
+#include "platform/DesktopOpener.h"
+
+const char* DesktopOpenerProgram() {
+    return "explorer.exe";
+}

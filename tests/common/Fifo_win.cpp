@@ -1,0 +1,5 @@
+#include "common/Fifo.h"
+
+int MakeFifo(const std::string&) {
+    return -1;
+}
