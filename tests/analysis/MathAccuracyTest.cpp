@@ -2,6 +2,7 @@
 // taken as the exact values, and glibc's long-double functions, which the analysis called before.
 // Each function is sampled densely over the arguments the analysis gives it, and at the edges.
 #include "analysis/Exponential.h"
+#include "analysis/IntegerPower.h"
 #include "analysis/LogFactorial.h"
 #include "analysis/Logarithm.h"
 
@@ -54,6 +55,11 @@ double UlpsFromExact(long double value, __float128 exact) {
     return static_cast<double>(fabsq(static_cast<__float128>(value) - exact) / ulp);
 }
 
+struct PowerCase {
+    long double base;
+    int64_t exponent;
+};
+
 std::string Describe(long double x) {
     char text[64];
     std::snprintf(text, sizeof text, "%La (%.21Lg)", x, x);
@@ -61,6 +67,9 @@ std::string Describe(long double x) {
 }
 std::string Describe(int64_t n) {
     return std::to_string(n);
+}
+std::string Describe(const PowerCase& c) {
+    return Describe(c.base) + " ^ " + std::to_string(c.exponent);
 }
 
 // Each argument's result within a unit in the last place of the exact value and glibcUlps of
@@ -211,6 +220,31 @@ TEST(MathAccuracyTest, LogFactorial) {
             return lgammal_r(static_cast<long double>(n) + 1, &sign);
         },
         [](int64_t n) { return lgammaq(static_cast<__float128>(n) + 1); }, 2);
+}
+
+TEST(MathAccuracyTest, IntegerPower) {
+    // The game odds raised to the games needed, for matches up to first to 2^31 - 1.
+    CSamples bases;
+    bases.Uniform(0, 1, 45000).Near(1, -1, 40, 15000);
+    std::mt19937_64 random(11);
+    std::vector<PowerCase> cases;
+    for (const long double base : bases.Values()) {
+        const uint64_t range = random() % 3 == 0 ? 100 : random() % 2 == 0 ? 100000 : 1u << 31;
+        cases.push_back({base, 1 + static_cast<int64_t>(random() % range)});
+    }
+    cases.insert(cases.end(), {{0, 0},
+                               {0, 5},
+                               {1, int64_t{1} << 40},
+                               {0.5L, 16445},
+                               {0.5L, 16446},
+                               {0.999L, (int64_t{1} << 31) - 1},
+                               {2, 16383},
+                               {2, 16384},
+                               {-0.75L, 7}});
+    ExpectAccurate(
+        cases, [](const PowerCase& c) { return IntegerPower(c.base, c.exponent); },
+        [](const PowerCase& c) { return powl(c.base, static_cast<long double>(c.exponent)); },
+        [](const PowerCase& c) { return powq(c.base, static_cast<__float128>(c.exponent)); }, 2);
 }
 
 // Zeros, infinities and arguments outside the domain give glibc's values, signs of zero and

@@ -1,6 +1,7 @@
 // The exact values' math gives the same bits on every system: it needs only the x87's 64-bit
 // significand in the thread that computes, and the exact scaling and rounding IEEE defines.
 #include "analysis/Exponential.h"
+#include "analysis/IntegerPower.h"
 #include "analysis/LogFactorial.h"
 #include "analysis/Logarithm.h"
 
@@ -55,6 +56,10 @@ TEST(PortableMathTest, CorrectlyRoundedValuesToTheLastBit) {
         {"LogFactorial(1000000)", LogFactorial(1000000), 0x1.87193cc4f1ea655ap23L},
         {"LogFactorial(2147483647)", LogFactorial(2147483647), 0x1.47cd0e6eec1cdf16p35L},
         {"LogFactorial(4294967294)", LogFactorial(4294967294), 0x1.52e42fed9dfca454p36L},
+        {"IntegerPower(0.9990234375L, 999999)", IntegerPower(0.9990234375L, 999999),
+         0x1.592b01de038bd50ep-1410L},
+        {"IntegerPower(0.4990234375L, 16390)", IntegerPower(0.4990234375L, 16390), 0x1b5p-16445L},
+        {"IntegerPower(0.75L, 3)", IntegerPower(0.75L, 3), 0x1.bp-2L},
     };
     for (const Known& k : known) {
         char text[120];
