@@ -1,5 +1,8 @@
 #include "analysis/ChallengerOdds.h"
 
+#include "analysis/Exponential.h"
+#include "analysis/Logarithm.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +21,7 @@ CChallengerCurve::CChallengerCurve(const MatchOdds& challenge, int64_t perWeek, 
       weeks(std::max<int64_t>(weeks, 1)) {}
 
 long double CChallengerCurve::LogLoss() const {
-    return lose > 0.5L ? std::log1p(-win) : std::log(lose);
+    return lose > 0.5L ? LogOnePlus(-win) : Log(lose);
 }
 
 long double CChallengerCurve::ChallengeBudget() const {
@@ -34,7 +37,7 @@ long double CChallengerCurve::ShareWonByWeek(int64_t week) const {
     }
     const long double challenges =
         static_cast<long double>(perWeek) * static_cast<long double>(week);
-    return -std::expm1(challenges * LogLoss());
+    return -ExpMinusOne(challenges * LogLoss());
 }
 
 std::optional<int64_t> CChallengerCurve::WeeksToReach(long double share) const {
@@ -47,7 +50,7 @@ std::optional<int64_t> CChallengerCurve::WeeksToReach(long double share) const {
     if (lose <= 0) {
         return 1;
     }
-    const long double exact = std::log1p(-share) / (LogLoss() * static_cast<long double>(perWeek));
+    const long double exact = LogOnePlus(-share) / (LogLoss() * static_cast<long double>(perWeek));
     const long double week = std::ceil(exact * (1 - kTieMargin));
     if (!(week < 9.2e18L)) {
         return std::nullopt;
@@ -85,5 +88,5 @@ std::optional<long double> CChallengerCurve::MeanWinningChallenge() const {
     if (x < kSeriesLimit) {
         return (n + 1) / 2 - (n * n - 1) * l / 12 + (n * n * n * n - 1) * l * l * l / 720;
     }
-    return 1 / win - n / std::expm1(x);
+    return 1 / win - n / ExpMinusOne(x);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// base raised to a whole exponent, as near to the exact value as the C library's powl gives it
-// on Linux (within a unit in the last place). MinGW-w64's powl is off by dozens of units for
-// large exponents, so IntegerPower_win.cpp multiplies out the power itself.
+// base raised to a whole exponent >= 0 (a negative one gives 1), for a finite base: within a
+// unit in the last place of the exact value however large the exponent, and the same bits on
+// every system (the C libraries' powl differ; MinGW-w64's is off by dozens of units for large
+// exponents).
 #include <cstdint>
 
 long double IntegerPower(long double base, int64_t exponent);

@@ -4,9 +4,8 @@
 # once the two systems' paths and the elapsed times are written alike (nothing else is changed):
 # seeded simulate, challenge and sweep reports, exact reports, the tally's log and sheet of a
 # tree with Japanese and Shift-JIS-era names, and the record's JSON of that tree, in text and in
-# JSON, with their logs and exit statuses. Only the numbers of the JSON documents that come from
-# the C libraries' exp and lgamma (exact's, and the record's first-to chances) are compared to 10
-# digits instead: see close_numbers.
+# JSON, with their logs and exit statuses. Every number is compared byte for byte too: the exact
+# values come from the program's own math on both systems, not from the C libraries'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 linux_cli=${1:-build}/cli/quorvane-cli
@@ -104,52 +103,6 @@ shown() {
 }
 
 failures=0
-# The numbers that come from the C libraries' long-double exp, expm1 and lgamma (the exact values
-# and the record's first-to chances): MinGW-w64's functions are as accurate as glibc's (within
-# about 1.5 units in the last place) but not the same, so these numbers agree to some 13 of their
-# 17 digits. They are compared to 10 digits; everything else, and every other number, byte for
-# byte. KEYS is a pattern of the JSON keys whose numbers are such; "" for every number that is
-# no whole number.
-close_numbers() {
-    perl -0777 -ne '
-        BEGIN { $keys = shift; }
-        @numbers = ();
-        $number = qr/-?[0-9]+(?:\.[0-9]+)?(?:[eE][-+]?[0-9]+)?/;
-        if ($keys eq "") {
-            s/(?<=[:\[,\s])($number)(?=[,\s\]}])/my $v = $1; $v =~ m{[.eE]} ? do { push @numbers, $v; "<n>" } : $v/ge;
-        } else {
-            s/("(?:$keys)": )($number)/push @numbers, $2; "$1<n>"/ge;
-        }
-        print join("\n", @numbers), "\n\0", $_;
-    ' "$@"
-}
-
-# close_enough NAME KEYS: NAME is the same on both systems but for the numbers close_numbers takes out,
-# which agree to 10 significant digits.
-close_enough() {
-    local linux="$work/results/$1.linux" windows="$work/results/$1.windows"
-    if perl -e '
-        open(my $l, "<", $ARGV[0]) or die; open(my $w, "<", $ARGV[1]) or die;
-        local $/ = "\0";
-        my ($ln, $wn) = (scalar <$l>, scalar <$w>);
-        local $/;
-        exit 1 if <$l> ne <$w>;
-        my @a = split /\n/, $ln; my @b = split /\n/, $wn; pop @a; pop @b;
-        exit 1 if @a != @b;
-        for my $i (0 .. $#a) {
-            my $scale = abs($a[$i]) > abs($b[$i]) ? abs($a[$i]) : abs($b[$i]);
-            exit 1 if abs($a[$i] - $b[$i]) > 1e-10 * $scale;
-        }
-    ' <(normal "$work/linux" "$linux" | close_numbers "$2") \
-        <(normal "W:" "$windows" | close_numbers "$2"); then
-        echo "identity: $1 is the same (its library-function numbers to 10 digits)"
-    else
-        echo "identity: $1 differs between Linux and Windows:" >&2
-        diff <(shown "$work/linux" "$linux") <(shown "W:" "$windows") | head -20 >&2 || true
-        failures=$((failures + 1))
-    fi
-}
-
 # same NAME: compares the Linux and the Windows output NAME of the results folder.
 same() {
     local linux="$work/results/$1.linux" windows="$work/results/$1.windows"
@@ -163,8 +116,7 @@ same() {
 }
 
 # both NAME ARGS...: runs the command on both systems (ARGS may name <root>, each system's own
-# folder), keeping standard output as NAME and standard error as NAME.log, and compares them: the
-# output with close_enough when close_keys is set (to its KEYS), else with same.
+# folder), keeping standard output as NAME and standard error as NAME.log, and compares them.
 both() {
     local name=$1 status_linux=0 status_windows=0
     shift
@@ -175,11 +127,7 @@ both() {
         >"$work/results/$name.windows" 2>"$work/results/$name.log.windows" || status_windows=$?
     echo "$status_linux" >"$work/results/$name.status.linux"
     echo "$status_windows" >"$work/results/$name.status.windows"
-    if [ -n "${close_keys+set}" ]; then
-        close_enough "$name" "$close_keys"
-    else
-        same "$name"
-    fi
+    same "$name"
     same "$name.log"
     same "$name.status"
 }
@@ -199,9 +147,11 @@ both sweep.json "${sweep[@]}" --format json
 both exact exact --win-rate 41.5 --first-to 300 --handicap receive --handicap-games 3 \
     --per-week 5 --weeks 20
 both exact.long exact --win-rate 33 --first-to 100000
-close_keys="" both exact.json exact --win-rate 41.5 --first-to 300 --handicap receive \
+both exact.json exact --win-rate 41.5 --first-to 300 --handicap receive \
     --handicap-games 3 --per-week 5 --weeks 20 --format json
-close_keys="" both exact.long.json exact --win-rate 33 --first-to 100000 --format json
+both exact.long.json exact --win-rate 33 --first-to 100000 --format json
+# A long close match: thousands of final scores, each through the log-factorials of the peak.
+both exact.close.json exact --win-rate 49.9 --first-to 100000 --format json
 
 tally=(tally "<root>/tree" --subfolders --min-games 1 --output-folder "<root>/out")
 both tally "${tally[@]}"
@@ -210,8 +160,9 @@ cp "$work/windows/out/Marel.csv" "$work/results/sheet.windows"
 same sheet
 both tally.json "${tally[@]}" --overwrite --format json
 record=(record "<root>/tree" --me ME --subfolders --min-games 1 --format json)
-close_keys="first_to_chance(?:_low|_high)?" both record.json "${record[@]}"
-close_keys="first_to_chance(?:_low|_high)?" both record.again.json "${record[@]}"
+both record.json "${record[@]}"
+both record.again.json "${record[@]}"
+both record.first-to.json "${record[@]}" --first-to 1000
 
 if [ "$failures" -ne 0 ]; then
     echo "identity: $failures output(s) differ" >&2
