@@ -26,9 +26,12 @@ run_asan() {
     local started=$SECONDS
     # The instrumentation makes g++ 12 see uninitialised members in libstdc++'s std::function
     # moves (inside <regex>); the normal build keeps that warning.
+    # No vptr check: its runtime tests the memory of a type it has not met yet by writing it to
+    # a new pipe, so in the tests that spend every file descriptor on purpose it reports a sound
+    # object as one with an "invalid vptr"; AddressSanitizer still catches dead objects.
     configure_and_build build-asan \
-        "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
--Wno-maybe-uninitialized" ON
+        "-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all \
+-fno-omit-frame-pointer -Wno-maybe-uninitialized" ON
     # Leaks inside the system's font and display libraries are not ours.
     local suppressions="$PWD/build-asan/lsan.supp"
     printf 'leak:libfontconfig\nleak:libdbus\nleak:libglib\n' >"$suppressions"
