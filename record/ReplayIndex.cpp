@@ -89,6 +89,7 @@ int CReplayIndex::Open(const std::string& indexPath, std::u16string& note) {
     Close();
     path = indexPath;
     inMemory = false;
+    heldElsewhere = false;
     if (lock.Open(path + kIndexLockSuffix) != 0) {
         return OpenInMemory(false, note);
     }
@@ -169,6 +170,7 @@ int CReplayIndex::SetAsideAndReopen(int failure, std::u16string& note) {
 int CReplayIndex::OpenInMemory(bool inUse, std::u16string& note) {
     Close();
     inMemory = true;
+    heldElsewhere = inUse;
     note = MemoryNote(path, inUse);
     int status = database.Open(":memory:", 0);
     status = status == SQLITE_OK ? CheckIndexSchema(database) : status;

@@ -56,6 +56,8 @@ public:
 
     CSqliteDatabase& Database() { return database; }
     bool InMemory() const { return inMemory; }
+    // In memory because another copy held the file (the note said so).
+    bool HeldElsewhere() const { return heldElsewhere; }
 
 private:
     int OpenFile();
@@ -72,4 +74,5 @@ private:
     std::string path;
     int busyWaitMs;
     bool inMemory = false;
+    bool heldElsewhere = false;
 };

@@ -596,6 +596,10 @@ private slots:
         QTest::newRow("header damaged")
             << QStringLiteral("header")
             << QStringLiteral("索引が空になったから、表はそのままにしておくよー！");
+        QTest::newRow("a folder in its place")
+            << QStringLiteral("folder")
+            << QStringLiteral(
+                   "replay-index.sqliteが使えなかったから、表はそのままにしておくよー！");
         QTest::newRow("removed") << QStringLiteral("removed")
                                  << QStringLiteral(
                                         "が見つからなかったから、表はそのままにしておくよー！");
@@ -612,6 +616,9 @@ private slots:
             QFile file(IndexPath());
             QVERIFY(file.open(QIODevice::ReadWrite));
             file.write(QByteArray(16, 'x'));
+        } else if (damage == QStringLiteral("folder")) {
+            QVERIFY(QFile::remove(IndexPath()));
+            QVERIFY(QDir().mkdir(IndexPath()));
         } else {
             QVERIFY(QFile::remove(IndexPath()));
         }

@@ -11,6 +11,7 @@ namespace {
 constexpr const char16_t* kKeptTable = u"から、表はそのままにしておくよー！ ＞∩（＞ヮ＜）q";
 constexpr const char16_t* kNoList = u"から、試合の一覧は出せないよー！ ＞∩（＞ヮ＜）q";
 constexpr const char16_t* kInUse = u"が使えなかった（ほかのQuorvaneが使用中かも）";
+constexpr const char16_t* kUnusable = u"が使えなかった";
 constexpr const char16_t* kMissing = u"が見つからなかった";
 constexpr const char16_t* kMadeAnew = u"索引が空になった";
 constexpr const char16_t* kChanged =
@@ -27,7 +28,7 @@ QueryStatus OpenAsLeft(CReplayIndex& index, const std::string& path, std::u16str
     std::u16string opened;
     const int status = index.Open(path, opened);
     if (status != 0 || index.InMemory()) {
-        why = shownPath + kInUse;
+        why = shownPath + (index.HeldElsewhere() ? kInUse : kUnusable);
         return QueryStatus::IndexUnusable;
     }
     if (!opened.empty()) {
@@ -36,6 +37,12 @@ QueryStatus OpenAsLeft(CReplayIndex& index, const std::string& path, std::u16str
         return QueryStatus::IndexUnusable;
     }
     return QueryStatus::Answered;
+}
+
+// Why a query on an index that opened failed: another copy in the way, or the file itself.
+std::u16string QueryFailure(const std::string& path, int sqliteStatus) {
+    return Utf8ToUtf16(path) +
+           (ClassifyIndexStatus(sqliteStatus) == kIndexInUse ? kInUse : kUnusable);
 }
 
 bool SameGames(const std::vector<OpponentMatch>& matches, const OpponentLine& line) {
@@ -63,11 +70,13 @@ TableAnswer QueryTable(const std::string& indexPath, const RecordSource& source,
     CReplayIndex index;
     std::u16string why;
     answer.status = OpenAsLeft(index, indexPath, why);
-    if (answer.status == QueryStatus::Answered &&
-        ComputeRecordTable(index.Database(), source.folder, source.recursive, source.filter,
-                           nullptr, answer.table) != 0) {
-        answer.status = QueryStatus::IndexUnusable;
-        why = Utf8ToUtf16(indexPath) + kInUse;
+    if (answer.status == QueryStatus::Answered) {
+        const int status = ComputeRecordTable(index.Database(), source.folder, source.recursive,
+                                              source.filter, nullptr, answer.table);
+        if (status != 0) {
+            answer.status = QueryStatus::IndexUnusable;
+            why = QueryFailure(indexPath, status);
+        }
     }
     if (answer.status == QueryStatus::Answered && ReplaysBehind(answer.table) != replaysShown) {
         answer.status = QueryStatus::IndexChanged;
@@ -88,11 +97,13 @@ MatchAnswer QueryMatches(const std::string& indexPath, const RecordSource& sourc
     CReplayIndex index;
     std::u16string why;
     answer.status = OpenAsLeft(index, indexPath, why);
-    if (answer.status == QueryStatus::Answered &&
-        LoadOpponentMatches(index.Database(), source.folder, source.recursive, source.filter,
-                            opponent, nullptr, answer.matches) != 0) {
-        answer.status = QueryStatus::IndexUnusable;
-        why = Utf8ToUtf16(indexPath) + kInUse;
+    if (answer.status == QueryStatus::Answered) {
+        const int status = LoadOpponentMatches(index.Database(), source.folder, source.recursive,
+                                               source.filter, opponent, nullptr, answer.matches);
+        if (status != 0) {
+            answer.status = QueryStatus::IndexUnusable;
+            why = QueryFailure(indexPath, status);
+        }
     }
     if (answer.status == QueryStatus::Answered && !SameGames(answer.matches, line)) {
         answer.status = QueryStatus::IndexChanged;
