@@ -56,3 +56,18 @@ inline LongPair PairProduct(LongPair a, LongPair b) {
     const LongPair product = TwoProduct(a.high, b.high);
     return QuickTwoSum(product.high, product.low + (a.high * b.low + a.low * b.high));
 }
+
+// The sum of two pairs; to about 2^-125 of the larger unless they nearly cancel.
+inline LongPair PairSum(LongPair a, LongPair b) {
+    const LongPair sum = TwoSum(a.high, b.high);
+    return QuickTwoSum(sum.high, sum.low + (a.low + b.low));
+}
+
+// a / b to about 2^-125 of its size: the quotient of the high parts, and the remainder
+// a - quotient b (its leading part exact, since the product nearly equals a.high) over b.
+inline LongPair PairQuotient(LongPair a, LongPair b) {
+    const long double quotient = a.high / b.high;
+    const LongPair back = TwoProduct(quotient, b.high);
+    const long double remainder = ((a.high - back.high) - back.low) + (a.low - quotient * b.low);
+    return QuickTwoSum(quotient, remainder / b.high);
+}

@@ -1,8 +1,7 @@
 #include "analysis/SideScores.h"
 
+#include "analysis/BinomialTerm.h"
 #include "analysis/Exponential.h"
-#include "analysis/LogFactorial.h"
-#include "analysis/Logarithm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,17 +25,11 @@ int64_t LargestTermIndex(long double p, long double q, int64_t needed, int64_t l
     return std::min(static_cast<int64_t>(std::floor(rising)) + 1, limit - 1);
 }
 
-// ln of C(needed - 1 + k, k) p^needed q^k.
-long double LogTerm(long double logP, long double logQ, int64_t needed, int64_t k) {
-    return LogFactorial(needed - 1 + k) - LogFactorial(needed - 1) - LogFactorial(k) +
-           static_cast<long double>(needed) * logP + static_cast<long double>(k) * logQ;
-}
-
 } // namespace
 
 SidePeak FindSidePeak(long double p, long double q, int64_t needed, int64_t limit) {
     const int64_t top = LargestTermIndex(p, q, needed, limit);
-    return {top, Exp(LogTerm(Log(p), Log(q), needed, top)), Exp(-kNegligibleLog)};
+    return {top, NegativeBinomialTerm(p, q, needed, top), Exp(-kNegligibleLog)};
 }
 
 std::vector<SideScore> SideWinningScores(long double p, long double q, int64_t needed,

@@ -11,14 +11,14 @@ struct SideScore {
 };
 
 // The terms that are not negligible against the largest one, in increasing k. Only the largest
-// is computed through logarithms; the others are products of the ratios of neighbouring terms
-// relative to it, so no term overflows or underflows on the way however long the match, and the
-// work grows with the spread of the scores, not with the length of the match. p and q are the
-// side's game odds (p + q = 1).
+// is computed on its own (NegativeBinomialTerm); the others are products of the ratios of
+// neighbouring terms relative to it, so no term overflows or underflows on the way however long the
+// match, and the work grows with the spread of the scores, not with the length of the match. p and
+// q are the side's game odds (p + q = 1).
 std::vector<SideScore> SideWinningScores(long double p, long double q, int64_t needed,
                                          int64_t limit);
 
-// Where a side's terms peak: the k of the largest term, that term (through logarithms), and the
+// Where a side's terms peak: the k of the largest term, that term (to full precision), and the
 // size relative to it below which terms are dropped (e^-70: even a billion of them change no
 // digit of a long double sum).
 struct SidePeak {
