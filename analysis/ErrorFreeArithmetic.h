@@ -1,9 +1,9 @@
 #pragma once
 // Sums and products of long doubles kept exactly as the rounded result and its rounding error,
 // from + - * alone, which both systems round the same way (IEEE round to nearest). The math of
-// the exact values (Exponential, Logarithm, LogFactorial, IntegerPower) carries its critical
-// steps in such pairs, so that its results are near the correctly rounded ones and the same on
-// every system, whatever the C library. The constants assume the x87 format (64-bit
+// the exact values (Exponential, Logarithm, Deviance, BinomialTerm, IntegerPower) carries its
+// critical steps in such pairs, so that its results are near the correctly rounded ones and the
+// same on every system, whatever the C library. The constants assume the x87 format (64-bit
 // significand), which GCC gives long double on Linux and on MinGW-w64.
 #include <limits>
 

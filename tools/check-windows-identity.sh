@@ -150,7 +150,7 @@ both exact.long exact --win-rate 33 --first-to 100000
 both exact.json exact --win-rate 41.5 --first-to 300 --handicap receive \
     --handicap-games 3 --per-week 5 --weeks 20 --format json
 both exact.long.json exact --win-rate 33 --first-to 100000 --format json
-# A long close match: thousands of final scores, each through the log-factorials of the peak.
+# A long close match: thousands of final scores, each from the saddle-point form of the peak.
 both exact.close.json exact --win-rate 49.9 --first-to 100000 --format json
 
 tally=(tally "<root>/tree" --subfolders --min-games 1 --output-folder "<root>/out")

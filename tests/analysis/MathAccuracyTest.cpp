@@ -3,7 +3,6 @@
 // Each function is sampled densely over the arguments the analysis gives it, and at the edges.
 #include "analysis/Exponential.h"
 #include "analysis/IntegerPower.h"
-#include "analysis/LogFactorial.h"
 #include "analysis/Logarithm.h"
 
 #include <cmath>
@@ -12,7 +11,6 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
-#include <math.h> // lgammal_r
 #include <quadmath.h>
 #include <random>
 #include <string>
@@ -65,15 +63,12 @@ std::string Describe(long double x) {
     std::snprintf(text, sizeof text, "%La (%.21Lg)", x, x);
     return text;
 }
-std::string Describe(int64_t n) {
-    return std::to_string(n);
-}
 std::string Describe(const PowerCase& c) {
     return Describe(c.base) + " ^ " + std::to_string(c.exponent);
 }
 
 // Each argument's result within a unit in the last place of the exact value and glibcUlps of
-// glibc's (whose own errors reach 2.5 units in expm1l and log1pl, 2.2 in lgammal); the first
+// glibc's (whose own errors reach 2.5 units in expm1l and log1pl); the first
 // argument that fails each check is reported.
 template <typename Argument, typename Ours, typename Glibc, typename Exact>
 void ExpectAccurate(const std::vector<Argument>& arguments, Ours ours, Glibc glibc, Exact exact,
@@ -191,35 +186,6 @@ TEST(MathAccuracyTest, LogOnePlus) {
     ExpectAccurate(
         samples.Values(), [](long double x) { return LogOnePlus(x); },
         [](long double x) { return log1pl(x); }, [](long double x) { return log1pq(x); }, 3);
-}
-
-TEST(MathAccuracyTest, LogFactorial) {
-    // Every n of the short matches, the games of matches up to first to 2^31 - 1 and beyond
-    // (n - 1 + k reaches 2^32), and up to the largest n.
-    std::vector<int64_t> arguments;
-    for (int64_t n = 0; n <= 20000; ++n) {
-        arguments.push_back(n);
-    }
-    for (const int64_t centre : {int64_t{1} << 31, int64_t{1} << 32}) {
-        for (int64_t n = centre - 500; n <= centre + 500; ++n) {
-            arguments.push_back(n);
-        }
-    }
-    std::mt19937_64 random(7);
-    for (int i = 0; i < 50000; ++i) {
-        arguments.push_back(static_cast<int64_t>(random() % (uint64_t{1} << 31)));
-    }
-    for (int i = 0; i < 20000; ++i) {
-        arguments.push_back(static_cast<int64_t>(random() >> (1 + random() % 62)));
-    }
-    arguments.push_back(std::numeric_limits<int64_t>::max());
-    ExpectAccurate(
-        arguments, [](int64_t n) { return LogFactorial(n); },
-        [](int64_t n) {
-            int sign = 0;
-            return lgammal_r(static_cast<long double>(n) + 1, &sign);
-        },
-        [](int64_t n) { return lgammaq(static_cast<__float128>(n) + 1); }, 2);
 }
 
 TEST(MathAccuracyTest, IntegerPower) {

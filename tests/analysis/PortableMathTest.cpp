@@ -2,7 +2,6 @@
 // significand in the thread that computes, and the exact scaling and rounding IEEE defines.
 #include "analysis/Exponential.h"
 #include "analysis/IntegerPower.h"
-#include "analysis/LogFactorial.h"
 #include "analysis/Logarithm.h"
 
 #include <cstdio>
@@ -52,10 +51,6 @@ TEST(PortableMathTest, CorrectlyRoundedValuesToTheLastBit) {
         {"LogOnePlus(-0.4990234375L)", LogOnePlus(-0.4990234375L), -0x1.61e46fda56466c24p-1L},
         {"LogOnePlus(-1e-10L)", LogOnePlus(-1e-10L), -0x1.b7cdfd9dda4e2fbp-34L},
         {"LogOnePlus(3)", LogOnePlus(3), 0x1.62e42fefa39ef358p0L},
-        {"LogFactorial(20)", LogFactorial(20), 0x1.52af57aed77bdffp5L},
-        {"LogFactorial(1000000)", LogFactorial(1000000), 0x1.87193cc4f1ea655ap23L},
-        {"LogFactorial(2147483647)", LogFactorial(2147483647), 0x1.47cd0e6eec1cdf16p35L},
-        {"LogFactorial(4294967294)", LogFactorial(4294967294), 0x1.52e42fed9dfca454p36L},
         {"IntegerPower(0.9990234375L, 999999)", IntegerPower(0.9990234375L, 999999),
          0x1.592b01de038bd50ep-1410L},
         {"IntegerPower(0.4990234375L, 16390)", IntegerPower(0.4990234375L, 16390), 0x1b5p-16445L},

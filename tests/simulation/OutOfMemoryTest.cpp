@@ -23,12 +23,15 @@ std::atomic<int> allocationFailures{0};
 // detail run of billions of characters does, without taking that much. Memory runs out once;
 // afterwards there is memory again, as after a job gave back what it held.
 void* operator new(std::size_t bytes) {
-    const long long left =
-        allocationBudget.load() < 0 ? 0 : allocationBudget.fetch_sub(static_cast<long long>(bytes));
-    if (left > 0 && left < static_cast<long long>(bytes)) {
-        allocationBudget.store(-1);
-        allocationFailures.fetch_add(1);
-        throw std::bad_alloc();
+    if (allocationBudget.load() >= 0) {
+        // The one allocation that takes the budget from zero or more to below zero fails, also
+        // when the allocations before it used the budget up exactly.
+        const long long left = allocationBudget.fetch_sub(static_cast<long long>(bytes));
+        if (left >= 0 && left < static_cast<long long>(bytes)) {
+            allocationBudget.store(-1);
+            allocationFailures.fetch_add(1);
+            throw std::bad_alloc();
+        }
     }
     void* block = std::malloc(bytes == 0 ? 1 : bytes);
     if (block == nullptr) {
