@@ -111,12 +111,15 @@ TEST(IndexScanTest, AbortedScanKeepsWhatItReadAndTheNextScanReadsTheRest) {
     const std::string aborted = fixture.Run(RecordFixture::MyFilter());
 
     EXPECT_FALSE(fixture.outcome.tableReady);
-    EXPECT_EQ(fixture.outcome.scan.read, 3);
+    // The abort comes with the second file's progress line; the third file counts only when its
+    // head had already been read ahead, since the scan stops waiting for a head at an abort.
+    const int readBeforeAbort = fixture.outcome.scan.read;
+    EXPECT_TRUE(readBeforeAbort == 2 || readBeforeAbort == 3) << readBeforeAbort << aborted;
     EXPECT_NE(aborted.find("中止したよー！"), std::string::npos) << aborted;
 
     fixture.pane.abortTrigger.clear();
     const std::string log = fixture.Run(RecordFixture::MyFilter());
-    EXPECT_EQ(fixture.outcome.scan.read, 10);
+    EXPECT_EQ(fixture.outcome.scan.read, 13 - readBeforeAbort); // the tree's 13 files
     EXPECT_EQ(log.find("によけて"), std::string::npos) << log;
     ExpectKnownTable(fixture, log);
 }
