@@ -3,14 +3,10 @@
 #include "platform/UserFolder.h"
 
 #include <cstdlib>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-// Names whose presence beside the executable keeps the program folder there.
-const char* const kPortableMarkers[] = {"portable", "quorvane.ini"};
 
 std::string ReadExecutablePath() {
     std::vector<char> buffer(4096);
@@ -26,30 +22,12 @@ std::string ReadExecutablePath() {
     }
 }
 
-bool Exists(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0;
-}
-
 std::string EnvironmentText(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
 }
 
 } // namespace
-
-ProgramFolderKind ChooseProgramFolderKind(const std::string& homeOverride,
-                                          const std::string& executableFolder) {
-    if (!homeOverride.empty()) {
-        return ProgramFolderKind::Override;
-    }
-    for (const char* marker : kPortableMarkers) {
-        if (Exists(executableFolder + marker)) {
-            return ProgramFolderKind::Portable;
-        }
-    }
-    return ProgramFolderKind::PerUser;
-}
 
 std::string GetProgramFolder() {
     const std::string homeOverride = EnvironmentText("QUORVANE_HOME");

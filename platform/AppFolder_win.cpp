@@ -8,9 +8,6 @@
 
 namespace {
 
-// Names whose presence beside the executable keeps the program folder there.
-const char* const kPortableMarkers[] = {"portable", "quorvane.ini"};
-
 std::string ReadExecutablePath() {
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
@@ -26,24 +23,7 @@ std::string ReadExecutablePath() {
     }
 }
 
-bool Exists(const std::string& path) {
-    return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 } // namespace
-
-ProgramFolderKind ChooseProgramFolderKind(const std::string& homeOverride,
-                                          const std::string& executableFolder) {
-    if (!homeOverride.empty()) {
-        return ProgramFolderKind::Override;
-    }
-    for (const char* marker : kPortableMarkers) {
-        if (Exists(executableFolder + marker)) {
-            return ProgramFolderKind::Portable;
-        }
-    }
-    return ProgramFolderKind::PerUser;
-}
 
 std::string GetProgramFolder() {
     const std::string homeOverride = EnvironmentBytes(L"QUORVANE_HOME");

@@ -1,19 +1,13 @@
 #include "platform/FileNames.h"
 
+#include "platform/CodePoints.h"
+
 #include <cstdint>
 
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 constexpr char16_t kEscapeBase = 0xDC00;
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 // The length of the valid UTF-8 sequence at the start of bytes and its code point; 0 when the
 // first byte starts none (stray, F8 to FF, overlong, surrogate, beyond U+10FFFF or cut short).
@@ -46,29 +40,6 @@ int DecodeSequence(std::string_view bytes, char32_t& point) {
     return point < kSmallest[length] || surrogate || point > 0x10FFFF ? 0 : length;
 }
 
-void AppendPoint(std::u16string& text, char32_t point) {
-    if (point < 0x10000) {
-        text.push_back(static_cast<char16_t>(point));
-        return;
-    }
-    point -= 0x10000;
-    text.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
-    text.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
-}
-
-void AppendUtf8(std::string& bytes, char32_t point) {
-    if (point < 0x80) {
-        bytes.push_back(static_cast<char>(point));
-        return;
-    }
-    const int length = point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
-    static constexpr uint8_t kLeads[] = {0, 0, 0xC0, 0xE0, 0xF0};
-    bytes.push_back(static_cast<char>(kLeads[length] | (point >> (6 * (length - 1)))));
-    for (int i = length - 2; i >= 0; --i) {
-        bytes.push_back(static_cast<char>(0x80 | ((point >> (6 * i)) & 0x3F)));
-    }
-}
-
 } // namespace
 
 std::u16string FileNameToText(std::string_view bytes) {
@@ -82,7 +53,7 @@ std::u16string FileNameToText(std::string_view bytes) {
             bytes.remove_prefix(1);
             continue;
         }
-        AppendPoint(text, point);
+        AppendUtf16Point(text, point);
         bytes.remove_prefix(static_cast<size_t>(length));
     }
     return text;
@@ -94,14 +65,14 @@ std::string TextToFileName(std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            AppendUtf8(bytes, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            AppendUtf8Point(bytes, PairedPoint(unit, text[i + 1]));
             ++i;
         } else if (IsEscapeUnit(unit)) {
             bytes.push_back(static_cast<char>(unit - kEscapeBase));
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendUtf8(bytes, kReplacement);
+            AppendUtf8Point(bytes, kReplacement);
         } else {
-            AppendUtf8(bytes, unit);
+            AppendUtf8Point(bytes, unit);
         }
     }
     return bytes;

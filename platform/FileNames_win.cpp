@@ -5,20 +5,14 @@
 // become escape units, as on other systems, so that no byte is ever lost from a text.
 #include "platform/FileNames.h"
 
+#include "platform/CodePoints.h"
+
 #include <cstdint>
 
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 constexpr char16_t kEscapeBase = 0xDC00;
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 // As UTF-8, except that a 3-byte sequence may carry a surrogate's value.
 int DecodeSequence(std::string_view bytes, char32_t& point) {
@@ -47,29 +41,6 @@ int DecodeSequence(std::string_view bytes, char32_t& point) {
     return point < kSmallest[length] || point > 0x10FFFF ? 0 : length;
 }
 
-void AppendPoint(std::u16string& text, char32_t point) {
-    if (point < 0x10000) {
-        text.push_back(static_cast<char16_t>(point));
-        return;
-    }
-    point -= 0x10000;
-    text.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
-    text.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
-}
-
-void AppendBytes(std::string& bytes, char32_t point) {
-    if (point < 0x80) {
-        bytes.push_back(static_cast<char>(point));
-        return;
-    }
-    const int length = point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
-    static constexpr uint8_t kLeads[] = {0, 0, 0xC0, 0xE0, 0xF0};
-    bytes.push_back(static_cast<char>(kLeads[length] | (point >> (6 * (length - 1)))));
-    for (int i = length - 2; i >= 0; --i) {
-        bytes.push_back(static_cast<char>(0x80 | ((point >> (6 * i)) & 0x3F)));
-    }
-}
-
 } // namespace
 
 std::u16string FileNameToText(std::string_view bytes) {
@@ -83,7 +54,7 @@ std::u16string FileNameToText(std::string_view bytes) {
             bytes.remove_prefix(1);
             continue;
         }
-        AppendPoint(text, point);
+        AppendUtf16Point(text, point);
         bytes.remove_prefix(static_cast<size_t>(length));
     }
     return text;
@@ -95,10 +66,10 @@ std::string TextToFileName(std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            AppendBytes(bytes, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            AppendUtf8Point(bytes, PairedPoint(unit, text[i + 1]));
             ++i;
         } else {
-            AppendBytes(bytes, unit);
+            AppendUtf8Point(bytes, unit);
         }
     }
     return bytes;

@@ -1,5 +1,7 @@
 #include "platform/Utf8Substitution.h"
 
+#include "platform/CodePoints.h"
+
 #include <cstdint>
 
 namespace {
@@ -38,29 +40,6 @@ LeadRule RuleOf(uint8_t lead) {
     return {0, 0, 0};
 }
 
-void AppendPoint(std::u16string& text, char32_t point) {
-    if (point < 0x10000) {
-        text.push_back(static_cast<char16_t>(point));
-        return;
-    }
-    point -= 0x10000;
-    text.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
-    text.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
-}
-
-void AppendUtf8(std::string& bytes, char32_t point) {
-    if (point < 0x80) {
-        bytes.push_back(static_cast<char>(point));
-        return;
-    }
-    const int length = point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
-    static constexpr uint8_t kLeads[] = {0, 0, 0xC0, 0xE0, 0xF0};
-    bytes.push_back(static_cast<char>(kLeads[length] | (point >> (6 * (length - 1)))));
-    for (int i = length - 2; i >= 0; --i) {
-        bytes.push_back(static_cast<char>(0x80 | ((point >> (6 * i)) & 0x3F)));
-    }
-}
-
 // Decodes the sequence at the start of bytes: its code point, or U+FFFD for its maximal
 // ill-formed part; the number of bytes taken either way.
 size_t DecodeOne(std::string_view bytes, char32_t& point) {
@@ -95,7 +74,7 @@ std::u16string Utf8ToUtf16Substituting(std::string_view bytes) {
     while (!bytes.empty()) {
         char32_t point = 0;
         bytes.remove_prefix(DecodeOne(bytes, point));
-        AppendPoint(text, point);
+        AppendUtf16Point(text, point);
     }
     return text;
 }
@@ -105,14 +84,13 @@ std::string Utf16ToUtf8Substituting(std::u16string_view text) {
     bytes.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
-        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            AppendUtf8(bytes, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            AppendUtf8Point(bytes, PairedPoint(unit, text[i + 1]));
             ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            AppendUtf8(bytes, kReplacement);
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            AppendUtf8Point(bytes, kReplacement);
         } else {
-            AppendUtf8(bytes, unit);
+            AppendUtf8Point(bytes, unit);
         }
     }
     return bytes;
