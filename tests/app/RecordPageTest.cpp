@@ -694,8 +694,12 @@ private slots:
         const QModelIndex total = Shown().index(Shown().rowCount() - 1, 0);
         ClickInWindow(*window,
                       table.viewport()->mapTo(window.get(), table.visualRect(total).center()));
-        QCOMPARE(Page().GetMatches().topLevelItemCount(), 0);
-        QVERIFY(Page().GetChart().chart()->title().endsWith(QStringLiteral("（読み込み中…）")));
+        // The click itself lets events through, so a quick worker may already have answered: the
+        // list is then whole, otherwise empty with the chart saying it is loading.
+        const int listed = Page().GetMatches().topLevelItemCount();
+        QVERIFY2(listed == 0 || listed == 8, qPrintable(QString::number(listed)));
+        if (listed == 0)
+            QVERIFY(Page().GetChart().chart()->title().endsWith(QStringLiteral("（読み込み中…）")));
         QVERIFY(Settled());
         QCOMPARE(Page().GetMatches().topLevelItemCount(), 8);
 
